@@ -1,0 +1,64 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include "engine/core/Cancellation.h"
+#include "engine/core/Handle.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+
+// Behaviour attached to a GameObject. Lifecycle, as the frame loop calls it:
+//   Awake (once, when its object is first active) -> OnEnable -> Start (once, before its first Update) ->
+//   FixedUpdate / Update / LateUpdate each frame while active and enabled -> OnDisable -> OnDestroy (once).
+class Component : public Object {
+ public:
+  ~Component() override;
+
+  GameObject* gameObject() const { return owner; }
+  Transform* transform() const;
+
+  bool enabled() const { return enabledSelf; }
+  void SetEnabled(bool value);
+  bool isActiveAndEnabled() const;
+
+  // Calls fn after `seconds` of scaled game time; dropped when this component is disabled or destroyed.
+  void Invoke(const std::string& name, float seconds, std::function<void()> fn);
+  void CancelInvoke(const std::string& name);
+  void CancelInvoke();
+  bool IsInvoking(const std::string& name) const;
+
+  // Cancelled when this component's object is destroyed.
+  CancellationToken GetCancellationTokenOnDestroy() const;
+
+ protected:
+  Component() = default;
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void Start() {}
+  virtual void FixedUpdate() {}
+  virtual void Update() {}
+  virtual void LateUpdate() {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+  // Which per-frame hooks the loop should call; skipping the rest keeps large scenes cheap.
+  virtual bool WantsUpdate() const { return true; }
+
+ private:
+  friend class GameObject;
+  friend class Scene;
+  friend class Engine;
+  GameObject* owner = nullptr;
+  bool enabledSelf = true;
+  bool awoken = false;
+  bool started = false;
+  bool enabledCalled = false;  // OnEnable ran without a matching OnDisable
+  bool destroyCalled = false;
+  std::uint64_t order = 0;  // creation order: the frame loop's update order
+
+  void RunEnableState();
+};
+
+}  // namespace engine

@@ -1,0 +1,110 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+
+// The frame loop. Step(realDt) runs one fixed pipeline:
+//   1. advance clocks (scaled by timeScale, and unscaled)
+//   2. FixedUpdate of active components, once per elapsed fixed step
+//   3. Start (pending) then Update of active components in creation order, then frame hooks in registration order
+//   4. Tasks stage: main-thread queue, due delayed calls (Invoke), then Tasks hooks (coroutine scheduler)
+//   5. Tweens stage hooks
+//   6. Animation stage hooks (skeletons: events, completions)
+//   7. LateUpdate of active components, then LateFrame hooks
+//   8. deferred destroys
+// Only one engine is current at a time; static accessors (Time, Random, GameObject::Create) use it.
+class Engine {
+ public:
+  static constexpr float kDefaultDelta = 1.0f / 60.0f;
+  enum class Stage { Frame, Tasks, Tweens, Animation, LateFrame };
+
+  Engine();
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  static Engine& Current();
+  static bool HasCurrent();
+
+  void Step(float realDt = kDefaultDelta);
+  void StepFrames(int frames, float dt = kDefaultDelta);
+  // Steps whole frames of dt until at least `seconds` of real time have passed.
+  void StepSeconds(float seconds, float dt = kDefaultDelta);
+  // Steps until pred holds or maxFrames ran; returns whether pred held.
+  bool StepUntil(const std::function<bool()>& pred, int maxFrames = 100000, float dt = kDefaultDelta);
+
+  Scene& scene() { return *scenePtr; }
+  TimeState& time() { return timeState; }
+  RandomSource& random() { return randomSource; }
+
+  using HookId = std::uint64_t;
+  HookId AddHook(Stage stage, std::function<void()> fn);
+  void RemoveHook(HookId id);
+
+  // Thread-safe: runs fn on the main loop in the Tasks stage of a coming frame.
+  void PostToMainThread(std::function<void()> fn);
+
+  // Per-engine services (tween manager, content loader, ...) created on first use, destroyed with the engine
+  // in reverse order of creation, after the scene.
+  template <class T>
+  T& Service() {
+    for (auto& s : services)
+      if (s.type == std::type_index(typeid(T))) return *static_cast<T*>(s.ptr.get());
+    auto holder = std::shared_ptr<T>(new T());
+    T& ref = *holder;
+    services.push_back({std::type_index(typeid(T)), holder});
+    return ref;
+  }
+  template <class T>
+  bool HasService() const {
+    for (auto& s : services)
+      if (s.type == std::type_index(typeid(T))) return true;
+    return false;
+  }
+
+ private:
+  friend class Component;
+  struct Hook {
+    HookId id;
+    Stage stage;
+    std::function<void()> fn;
+  };
+  struct Delayed {
+    Handle<Component> owner;
+    std::string name;
+    float due;
+    std::uint64_t seq;
+    std::function<void()> fn;
+  };
+  struct ServiceEntry {
+    std::type_index type;
+    std::shared_ptr<void> ptr;
+  };
+
+  void RunHooks(Stage stage);
+  void RunDelayed();
+  void DrainMainThreadQueue();
+
+  std::unique_ptr<Scene> scenePtr;
+  TimeState timeState;
+  RandomSource randomSource;
+  std::vector<Hook> hooks;
+  HookId nextHookId = 1;
+  std::vector<Delayed> delayed;
+  std::uint64_t delayedSeq = 0;
+  std::mutex queueMutex;
+  std::vector<std::function<void()>> mainThreadQueue;
+  std::vector<ServiceEntry> services;
+  Engine* previous = nullptr;
+};
+
+}  // namespace engine

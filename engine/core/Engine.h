@@ -6,6 +6,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "engine/core/Debug.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"

@@ -20,7 +20,9 @@ GameObject* Scene::CreateObject(const std::string& name, Transform* parent) {
   GameObject* raw = go.get();
   raw->name = name;
   objects.push_back(std::move(go));
-  raw->transformComponent = raw->AddComponent<Transform>();
+  auto transform = std::make_unique<Transform>();
+  raw->transformComponent = transform.get();
+  raw->Attach(std::move(transform));
   if (parent) raw->transformComponent->SetParent(parent, false);
   return raw;
 }

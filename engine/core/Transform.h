@@ -40,6 +40,7 @@ class Transform : public Component {
 
  private:
   friend class GameObject;
+  friend class Scene;
   Transform* parentTransform = nullptr;
   std::vector<Transform*> children;
   void Detach();

@@ -1,0 +1,17 @@
+#pragma once
+#include <cstdint>
+
+#include "core/Data/FlashSalePackType.h"
+
+// One timed offer, keyed by pack id or, for rune offers, by rune id.
+struct FlashSaleData {
+  bool isPurchased = false;
+  std::int64_t triggerStamp = 0;  // game-epoch seconds when triggered or recorded
+  bool isTriggered = false;
+  FlashSalePackType packType = FlashSalePackType::Unique;
+
+  FlashSaleData() = default;
+  FlashSaleData(std::int64_t triggerStamp, bool isTriggered, FlashSalePackType packType, bool isPurchased)
+      : isPurchased(isPurchased), triggerStamp(triggerStamp), isTriggered(isTriggered), packType(packType) {}
+  bool operator==(const FlashSaleData&) const = default;
+};

@@ -1,0 +1,12 @@
+#pragma once
+
+// One owned rune. isNew is not saved; the empty constructor leaves it false, so a record read back is not new.
+struct RuneData {
+  int numberFragment = 0;
+  int level = 0;  // 0-based
+  bool isNew = false;
+
+  RuneData() = default;
+  RuneData(int numberFragment, int level) : numberFragment(numberFragment), level(level), isNew(true) {}
+  bool operator==(const RuneData&) const = default;
+};

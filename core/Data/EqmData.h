@@ -1,4 +1,5 @@
 #pragma once
+#include "core/Data/Records/FieldTable.h"
 
 // One owned equipment item. isNew is not saved; a record read back is marked new.
 struct EqmData {
@@ -8,5 +9,11 @@ struct EqmData {
 
   EqmData() = default;
   EqmData(int numberFragment, int level, bool /*isInUse*/) : numberFragment(numberFragment), level(level) {}
+  static constexpr auto Fields() {
+    return std::tuple{
+        Field<&EqmData::numberFragment>("numberFragment"),
+        Field<&EqmData::level>("level"),
+    };
+  }
   bool operator==(const EqmData&) const = default;
 };

@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "core/Data/FlashSalePackType.h"
+#include "core/Data/Records/FieldTable.h"
 
 // One timed offer, keyed by pack id or, for rune offers, by rune id.
 struct FlashSaleData {
@@ -13,5 +14,13 @@ struct FlashSaleData {
   FlashSaleData() = default;
   FlashSaleData(std::int64_t triggerStamp, bool isTriggered, FlashSalePackType packType, bool isPurchased)
       : isPurchased(isPurchased), triggerStamp(triggerStamp), isTriggered(isTriggered), packType(packType) {}
+  static constexpr auto Fields() {
+    return std::tuple{
+        Field<&FlashSaleData::isPurchased>("isPurchased"),
+        Field<&FlashSaleData::triggerStamp>("triggerStamp"),
+        Field<&FlashSaleData::isTriggered>("isTrigger"),
+        Field<&FlashSaleData::packType>("packType"),
+    };
+  }
   bool operator==(const FlashSaleData&) const = default;
 };

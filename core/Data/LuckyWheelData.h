@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 
+#include "core/Data/Records/FieldTable.h"
+
 struct LuckyWheelData {
   int freeSpinNumber = 0;
   int adsSpinNumber = 0;
@@ -9,5 +11,12 @@ struct LuckyWheelData {
   LuckyWheelData() = default;
   LuckyWheelData(int freeSpinNumber, int adsSpinNumber, std::int64_t adsNextStamp)
       : freeSpinNumber(freeSpinNumber), adsSpinNumber(adsSpinNumber), adsNextStamp(adsNextStamp) {}
+  static constexpr auto Fields() {
+    return std::tuple{
+        Field<&LuckyWheelData::freeSpinNumber>("freeSpinNumber", "free_spin"),
+        Field<&LuckyWheelData::adsSpinNumber>("adsSpinNumber", "ads_spin"),
+        Field<&LuckyWheelData::adsNextStamp>("adsNextStamp", "ads_next"),
+    };
+  }
   bool operator==(const LuckyWheelData&) const = default;
 };

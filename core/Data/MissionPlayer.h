@@ -5,6 +5,7 @@
 
 #include "core/Data/Difficult.h"
 #include "core/Data/MissionStatus.h"
+#include "core/Data/Records/FieldTable.h"
 
 // One hero mission slot.
 struct MissionPlayer {
@@ -18,5 +19,12 @@ struct MissionPlayer {
   Difficult difficult = Difficult::None;
   int rewardIndex = 0;
 
+  static constexpr auto Fields() {
+    return std::tuple{
+        Field<&MissionPlayer::startTime>("0"), Field<&MissionPlayer::heroIds>("1"),
+        Field<&MissionPlayer::status>("2"),    Field<&MissionPlayer::nameId>("3"),
+        Field<&MissionPlayer::difficult>("4"), Field<&MissionPlayer::rewardIndex>("5"),
+    };
+  }
   bool operator==(const MissionPlayer&) const = default;
 };

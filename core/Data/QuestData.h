@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "core/Data/QuestType.h"
+#include "core/Data/Records/FieldTable.h"
 
 // One daily or event quest.
 struct QuestData {
@@ -17,5 +18,13 @@ struct QuestData {
   // The empty record counts as complete.
   bool IsComplete() const { return progress >= required; }
   void SetFinish() { progress = required; }
+  static constexpr auto Fields() {
+    return std::tuple{
+        Field<&QuestData::id>("id", "id"),
+        Field<&QuestData::questType>("questType", "type"),
+        Field<&QuestData::required>("required", "required"),
+        Field<&QuestData::progress>("progress", "progress"),
+    };
+  }
   bool operator==(const QuestData&) const = default;
 };

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/Data/Records/FieldTable.h"
 
 // One owned skill; unlike the other collections its new flag is saved.
 struct SkillData {
@@ -8,5 +9,12 @@ struct SkillData {
 
   SkillData() = default;
   SkillData(int fragmentCount, int level) : fragmentCount(fragmentCount), level(level) {}
+  static constexpr auto Fields() {
+    return std::tuple{
+        Field<&SkillData::fragmentCount>("fragmentCount"),
+        Field<&SkillData::level>("level"),
+        Field<&SkillData::isNew>("isNew"),
+    };
+  }
   bool operator==(const SkillData&) const = default;
 };

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/Data/Records/FieldTable.h"
 
 struct TalentNodeData {
   int groupIndex = 0;
@@ -6,5 +7,11 @@ struct TalentNodeData {
 
   TalentNodeData() = default;
   TalentNodeData(int groupIndex, int currentLevel) : groupIndex(groupIndex), currentLevel(currentLevel) {}
+  static constexpr auto Fields() {
+    return std::tuple{
+        Field<&TalentNodeData::groupIndex>("groupIndex"),
+        Field<&TalentNodeData::currentLevel>("currentLevel"),
+    };
+  }
   bool operator==(const TalentNodeData&) const = default;
 };

@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "core/Data/Records/FieldTable.h"
 #include "core/Data/SoftTutorialType.h"
 
 struct UserTutorial {
@@ -9,5 +10,10 @@ struct UserTutorial {
   bool IsComplete(SoftTutorialType type) const;
   // Records the step once and hides its tutorial arrow.
   void Complete(SoftTutorialType type);
+  static constexpr auto Fields() {
+    return std::tuple{
+        Field<&UserTutorial::listTutorialCompleted>("0", "tut_completed"),
+    };
+  }
   bool operator==(const UserTutorial&) const = default;
 };

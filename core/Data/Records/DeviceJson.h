@@ -1,0 +1,204 @@
+#pragma once
+#include <charconv>
+#include <cstdint>
+#include <limits>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "core/Data/Records/FieldTable.h"
+#include "engine/core/EnumNames.h"
+#include "engine/core/OrderedMap.h"
+
+// Device JSON form of the saved records: members under their table keys, every member written (null as null),
+// enumerations as numbers, map keys as text (integers in decimal, enumerations by member name). Reading replaces a
+// member whole when its key is present and not null, keeps the constructor's value otherwise, and ignores unknown
+// members. A value of the wrong kind throws RecordFormatError, which the save loader turns into "no record".
+using Json = nlohmann::ordered_json;
+
+struct RecordFormatError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// Shortest text that reads back to the same float, stored as the double of that text so the writer prints it.
+double FloatToJsonNumber(float value);
+
+template <class V, class = void>
+struct JsonCodec;
+
+template <class V>
+void WriteJson(Json& out, const V& value) {
+  JsonCodec<V>::Write(out, value);
+}
+
+// Reads a non-null value into a freshly constructed V, so a present member replaces the default whole.
+template <class V>
+V ReadJson(const Json& in) {
+  V value{};
+  JsonCodec<V>::Read(in, value);
+  return value;
+}
+
+template <>
+struct JsonCodec<bool> {
+  static void Write(Json& out, bool v) { out = v; }
+  static void Read(const Json& in, bool& v) {
+    if (!in.is_boolean()) throw RecordFormatError("expected a boolean");
+    v = in.get<bool>();
+  }
+};
+
+template <class I>
+struct JsonCodec<I, std::enable_if_t<std::is_integral_v<I> && !std::is_same_v<I, bool>>> {
+  static void Write(Json& out, I v) { out = v; }
+  static void Read(const Json& in, I& v) {
+    if (in.is_number_unsigned()) {
+      auto u = in.get<std::uint64_t>();
+      if (u > static_cast<std::uint64_t>(std::numeric_limits<I>::max())) throw RecordFormatError("integer too large");
+      v = static_cast<I>(u);
+      return;
+    }
+    if (!in.is_number_integer()) throw RecordFormatError("expected an integer");
+    auto s = in.get<std::int64_t>();
+    if (s < static_cast<std::int64_t>(std::numeric_limits<I>::min()) ||
+        (s > 0 && static_cast<std::uint64_t>(s) > static_cast<std::uint64_t>(std::numeric_limits<I>::max())))
+      throw RecordFormatError("integer out of range");
+    v = static_cast<I>(s);
+  }
+};
+
+template <>
+struct JsonCodec<float> {
+  static void Write(Json& out, float v) { out = FloatToJsonNumber(v); }
+  static void Read(const Json& in, float& v) {
+    if (!in.is_number()) throw RecordFormatError("expected a number");
+    v = static_cast<float>(in.get<double>());
+  }
+};
+
+template <>
+struct JsonCodec<std::string> {
+  static void Write(Json& out, const std::string& v) { out = v; }
+  static void Read(const Json& in, std::string& v) {
+    if (!in.is_string()) throw RecordFormatError("expected a text");
+    v = in.get<std::string>();
+  }
+};
+
+// Enumerations are written as numbers; a member name is accepted on read as well.
+template <class E>
+struct JsonCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
+  using U = std::underlying_type_t<E>;
+  static void Write(Json& out, E v) { out = static_cast<U>(v); }
+  static void Read(const Json& in, E& v) {
+    if (in.is_string()) {
+      auto named = engine::EnumFromString<E>(in.get<std::string>());
+      if (!named) throw RecordFormatError("unknown enumeration name");
+      v = *named;
+      return;
+    }
+    U raw{};
+    JsonCodec<U>::Read(in, raw);
+    v = static_cast<E>(raw);
+  }
+};
+
+template <class V>
+struct JsonCodec<std::optional<V>> {
+  static void Write(Json& out, const std::optional<V>& v) {
+    if (v)
+      WriteJson(out, *v);
+    else
+      out = nullptr;
+  }
+  static void Read(const Json& in, std::optional<V>& v) {
+    if (in.is_null()) return;
+    v = ReadJson<V>(in);
+  }
+};
+
+template <class V>
+struct JsonCodec<std::vector<V>> {
+  static void Write(Json& out, const std::vector<V>& v) {
+    out = Json::array();
+    for (const auto& item : v) WriteJson(out.emplace_back(), item);
+  }
+  static void Read(const Json& in, std::vector<V>& v) {
+    if (!in.is_array()) throw RecordFormatError("expected a list");
+    v.clear();
+    for (const auto& item : in) v.push_back(item.is_null() ? V{} : ReadJson<V>(item));
+  }
+};
+
+// Map keys as text: integers in decimal, enumerations by member name (numbers accepted on read).
+template <class K, class = void>
+struct MapKeyText;
+
+template <class K>
+struct MapKeyText<K, std::enable_if_t<std::is_integral_v<K>>> {
+  static std::string Write(K k) { return std::to_string(k); }
+  static K Read(const std::string& text) {
+    K k{};
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), k);
+    if (ec != std::errc{} || end != text.data() + text.size() || text.empty())
+      throw RecordFormatError("map key is not an integer: " + text);
+    return k;
+  }
+};
+
+template <class K>
+struct MapKeyText<K, std::enable_if_t<std::is_enum_v<K>>> {
+  static std::string Write(K k) { return engine::EnumToString(k); }
+  static K Read(const std::string& text) {
+    if (auto named = engine::EnumFromString<K>(text)) return *named;
+    return static_cast<K>(MapKeyText<std::underlying_type_t<K>>::Read(text));
+  }
+};
+
+template <class K, class V>
+struct JsonCodec<engine::OrderedMap<K, V>> {
+  static void Write(Json& out, const engine::OrderedMap<K, V>& map) {
+    out = Json::object();
+    for (const auto& [k, v] : map) WriteJson(out[MapKeyText<K>::Write(k)], v);
+  }
+  static void Read(const Json& in, engine::OrderedMap<K, V>& map) {
+    if (!in.is_object()) throw RecordFormatError("expected a map");
+    map.clear();
+    for (const auto& [text, item] : in.items())
+      map.Set(MapKeyText<K>::Read(text), item.is_null() ? V{} : ReadJson<V>(item));
+  }
+};
+
+// Records with a field table: an object of their fields.
+template <HasFieldTable T>
+struct JsonCodec<T> {
+  static void Write(Json& out, const T& record) {
+    out = Json::object();
+    ForEachField<T>([&](const auto& field) { WriteJson(out[std::string(field.key)], field.Get(record)); });
+  }
+  static void Read(const Json& in, T& record) {
+    if (!in.is_object()) throw RecordFormatError("expected an object");
+    ForEachField<T>([&](const auto& field) {
+      auto it = in.find(std::string(field.key));
+      if (it == in.end() || it->is_null()) return;
+      using M = typename std::decay_t<decltype(field)>::MemberType;
+      field.Get(record) = ReadJson<M>(*it);
+    });
+  }
+};
+
+// Compact text of a record, and the record read from text (throws RecordFormatError or a JSON parse error).
+template <HasFieldTable T>
+std::string ToDeviceJson(const T& record) {
+  Json out;
+  WriteJson(out, record);
+  return out.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+template <HasFieldTable T>
+T FromDeviceJson(const std::string& text) {
+  return ReadJson<T>(Json::parse(text));
+}

@@ -12,19 +12,17 @@
 #include "core/Data/Records/FieldTable.h"
 #include "engine/core/EnumNames.h"
 #include "engine/core/OrderedMap.h"
+#include "engine/io/Json.h"
 
 // Device JSON form of the saved records: members under their table keys, every member written (null as null),
 // enumerations as numbers, map keys as text (integers in decimal, enumerations by member name). Reading replaces a
 // member whole when its key is present and not null, keeps the constructor's value otherwise, and ignores unknown
 // members. A value of the wrong kind throws RecordFormatError, which the save loader turns into "no record".
-using Json = nlohmann::ordered_json;
+using Json = engine::json::Json;
 
 struct RecordFormatError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
-
-// Shortest text that reads back to the same float, stored as the double of that text so the writer prints it.
-double FloatToJsonNumber(float value);
 
 template <class V, class = void>
 struct JsonCodec;
@@ -72,10 +70,10 @@ struct JsonCodec<I, std::enable_if_t<std::is_integral_v<I> && !std::is_same_v<I,
 
 template <>
 struct JsonCodec<float> {
-  static void Write(Json& out, float v) { out = FloatToJsonNumber(v); }
+  static void Write(Json& out, float v) { out = engine::json::FromFloat(v); }
   static void Read(const Json& in, float& v) {
     if (!in.is_number()) throw RecordFormatError("expected a number");
-    v = static_cast<float>(in.get<double>());
+    v = engine::json::ToFloat(in);
   }
 };
 
@@ -190,15 +188,15 @@ struct JsonCodec<T> {
   }
 };
 
-// Compact text of a record, and the record read from text (throws RecordFormatError or a JSON parse error).
+// Compact text of a record, and the record read from text (throws RecordFormatError or engine::json::JsonError).
 template <HasFieldTable T>
 std::string ToDeviceJson(const T& record) {
   Json out;
   WriteJson(out, record);
-  return out.dump(-1, ' ', false, Json::error_handler_t::replace);
+  return engine::json::Dump(out);
 }
 
 template <HasFieldTable T>
 T FromDeviceJson(const std::string& text) {
-  return ReadJson<T>(Json::parse(text));
+  return ReadJson<T>(engine::json::Parse(text));
 }

@@ -42,6 +42,13 @@ struct CloudCodec<V, std::enable_if_t<std::is_arithmetic_v<V> || std::is_enum_v<
   static V Read(const CloudValue& in) { return ReadJson<V>(in); }
 };
 
+// Timestamps: {"$timestamp": {"seconds": Unix seconds, "nanos": 0..999999900}}, always UTC.
+template <>
+struct CloudCodec<DateTime> {
+  static CloudValue Write(const DateTime& v);
+  static DateTime Read(const CloudValue& in);
+};
+
 template <class V>
 struct CloudCodec<std::optional<V>> {
   static CloudValue Write(const std::optional<V>& v) { return v ? CloudCodec<V>::Write(*v) : CloudValue(nullptr); }

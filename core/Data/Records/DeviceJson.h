@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/Data/Records/FieldTable.h"
+#include "core/Time/DateTime.h"
 #include "engine/core/EnumNames.h"
 #include "engine/core/OrderedMap.h"
 #include "engine/io/Json.h"
@@ -83,6 +84,20 @@ struct JsonCodec<std::string> {
   static void Read(const Json& in, std::string& v) {
     if (!in.is_string()) throw RecordFormatError("expected a text");
     v = in.get<std::string>();
+  }
+};
+
+// ISO 8601 in UTC with the zone designator Z and fractional seconds only as far as needed. Text with an offset is
+// converted to UTC; text without a zone reads as an unspecified kind.
+std::string DateTimeToIsoText(const DateTime& value);
+DateTime DateTimeFromIsoText(const std::string& text);
+
+template <>
+struct JsonCodec<DateTime> {
+  static void Write(Json& out, const DateTime& v) { out = DateTimeToIsoText(v); }
+  static void Read(const Json& in, DateTime& v) {
+    if (!in.is_string()) throw RecordFormatError("expected a date text");
+    v = DateTimeFromIsoText(in.get<std::string>());
   }
 };
 

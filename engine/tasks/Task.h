@@ -9,7 +9,7 @@
 
 #include "engine/core/Cancellation.h"
 
-// Coroutine tasks for game code (one thread, the main loop).
+// Coroutine tasks for game code (one thread, the main loop). Include "engine/tasks/Tasks.h" for everything.
 //
 //   Task<int> LoadCount() {
 //     if (cached) co_return *cached;                 // a cache hit completes inline: no frame is lost
@@ -19,7 +19,8 @@
 //   int n = co_await LoadCount();                    // from another task: result or exception propagates
 //   Run().Forget();                                  // fire and forget: a failure is logged, never thrown
 //
-// - A task starts eagerly: the call runs the body until its first real suspension.
+// - A task starts eagerly: the call runs the body until its first real suspension. Task is [[nodiscard]]: keep
+//   it, await it, or Forget() it.
 // - Results and exceptions travel through co_await. `co_await` copies the result (moves it for a move-only T),
 //   so copies of a Task may be awaited one after another; only one coroutine may wait on it at a time.
 // - A Task is a reference to shared state: dropping every Task while the coroutine is suspended is safe, the
@@ -28,8 +29,9 @@
 //   Debug::LogException as "unobserved task exception: ..." when the last reference goes. OperationCanceled is a
 //   normal way for a task to end and is not logged.
 // - Coroutines still suspended when their engine is destroyed are destroyed with it (locals' destructors run, the
-//   body never resumes). A task created while no engine is running is not tracked.
-// - Coroutine parameters are copied into the coroutine: take them by value, never by reference.
+//   body never resumes). A task created while no engine is running is not tracked (it leaks if it never ends).
+// - Coroutine parameters are copied into the coroutine: take them by value, never by reference. A lambda
+//   coroutine's captures live in the lambda object, which must outlive the coroutine (or capture nothing).
 namespace engine {
 
 class TaskScheduler;

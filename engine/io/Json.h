@@ -1,0 +1,33 @@
+#pragma once
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace engine::json {
+
+// Objects keep their members in insertion order, both when built in code and when parsed.
+using Json = nlohmann::ordered_json;
+
+// Raised by Parse, Dump and ToFloat for bad text, text that is not UTF-8, or a value of the wrong kind.
+class JsonError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// Parses the whole text as one JSON value. Throws JsonError naming the line and column of the fault.
+Json Parse(std::string_view text);
+// Same as Parse, but gives none instead of throwing; the reason goes to *error when given.
+std::optional<Json> TryParse(std::string_view text, std::string* error = nullptr);
+
+// Compact text (no spaces or line breaks). Throws JsonError for a string that is not valid UTF-8.
+std::string Dump(const Json& value);
+
+// A float as the JSON number written with the shortest text that reads back to the same float (0.3f -> 0.3).
+// JSON has no NaN or infinity; those become null.
+Json FromFloat(float value);
+// The number as a float. Throws JsonError when the value is not a number.
+float ToFloat(const Json& value);
+
+}  // namespace engine::json

@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+#include <random>
+
+#include "engine/io/Json.h"
+
+namespace {
+
+using engine::json::Dump;
+using engine::json::FromFloat;
+using engine::json::Json;
+using engine::json::JsonError;
+using engine::json::Parse;
+using engine::json::ToFloat;
+using engine::json::TryParse;
+
+float FloatFromBits(std::uint32_t bits) {
+  float f;
+  std::memcpy(&f, &bits, sizeof f);
+  return f;
+}
+
+std::uint32_t BitsOf(float f) {
+  std::uint32_t bits;
+  std::memcpy(&bits, &f, sizeof bits);
+  return bits;
+}
+
+float RoundTrip(float value) { return ToFloat(Parse(Dump(FromFloat(value)))); }
+
+TEST(Json, MembersKeepTheirOrderThroughParseAndDump) {
+  const std::string text = R"({"b":1,"a":[true,null],"9":{"z":"x","y":0},"10":-2})";
+  EXPECT_EQ(Dump(Parse(text)), text);
+
+  Json built;
+  built["zeta"] = 1;
+  built["alpha"] = 2;
+  built["zeta"] = 3;  // a replaced value keeps its place
+  EXPECT_EQ(Dump(built), R"({"zeta":3,"alpha":2})");
+}
+
+TEST(Json, BadTextGivesAClearErrorNotACrash) {
+  for (const char* text : {"", "{", R"({"a":})", "{} extra", "[1,]", "nul", "{\"a\":1,}"}) {
+    std::string error;
+    EXPECT_FALSE(TryParse(text, &error)) << text;
+    EXPECT_NE(error.find("parse error"), std::string::npos) << error;
+    EXPECT_THROW(Parse(text), JsonError) << text;
+  }
+}
+
+TEST(Json, DumpOfTextThatIsNotUtf8Throws) {
+  Json value = {{"name", std::string("\xff\xfe")}};
+  EXPECT_THROW(Dump(value), JsonError);
+}
+
+struct FloatCase {
+  float value;
+  const char* text;
+};
+
+TEST(Json, FloatsAreWrittenInTheShortestFormThatReadsBack) {
+  const FloatCase cases[] = {
+      {0.3f, "0.3"},
+      {0.1f, "0.1"},
+      {-0.05f, "-0.05"},
+      {1.0f, "1.0"},
+      {0.0f, "0.0"},
+      {-0.0f, "-0.0"},
+      {16777216.0f, "16777216.0"},
+      {123456.79f, "123456.79"},
+      {std::numeric_limits<float>::denorm_min(), "1e-45"},
+      {std::numeric_limits<float>::max(), "3.4028235e+38"},
+      // Its shortest text, 7.038531e-26, reads through double into the neighbouring float.
+      {FloatFromBits(0x15ae43fd), "7.0385307e-26"},
+  };
+  for (const FloatCase& c : cases) {
+    EXPECT_EQ(Dump(FromFloat(c.value)), c.text);
+    EXPECT_EQ(BitsOf(RoundTrip(c.value)), BitsOf(c.value)) << c.text;
+  }
+}
+
+TEST(Json, EveryFloatOfASampleReadsBackExactly) {
+  std::mt19937 bitsSource(12345);
+  for (int i = 0; i < 50000; ++i) {
+    float value = FloatFromBits(static_cast<std::uint32_t>(bitsSource()));
+    if (!std::isfinite(value)) continue;
+    ASSERT_EQ(BitsOf(RoundTrip(value)), BitsOf(value)) << value;
+  }
+}
+
+TEST(Json, NonFiniteFloatsBecomeNull) {
+  EXPECT_TRUE(FromFloat(std::numeric_limits<float>::quiet_NaN()).is_null());
+  EXPECT_TRUE(FromFloat(-std::numeric_limits<float>::infinity()).is_null());
+}
+
+TEST(Json, ToFloatReadsAnyNumberAndRejectsOtherKinds) {
+  EXPECT_EQ(ToFloat(Parse("0.3")), 0.3f);
+  EXPECT_EQ(ToFloat(Parse("5")), 5.0f);
+  EXPECT_EQ(ToFloat(Parse("-7")), -7.0f);
+  EXPECT_EQ(ToFloat(Parse("1e2")), 100.0f);
+  for (const char* text : {"\"0.3\"", "null", "true", "[1]"}) EXPECT_THROW(ToFloat(Parse(text)), JsonError) << text;
+}
+
+}  // namespace

@@ -1,0 +1,40 @@
+#pragma once
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace iotest {
+
+// A bare HTTP/1.1 listener on 127.0.0.1 that records each request exactly as it arrived on the wire (the parsed
+// request of a full server keeps headers in a sorted map, which hides their order). Answers every request with
+// "200 OK" and body "ok", then closes the connection.
+class RawHttpServer {
+ public:
+  RawHttpServer();
+  ~RawHttpServer();
+  RawHttpServer(const RawHttpServer&) = delete;
+  RawHttpServer& operator=(const RawHttpServer&) = delete;
+
+  int Port() const { return port; }
+  std::vector<std::string> Requests() const;
+
+ private:
+  void Serve();
+  std::string ReadRequest(int connection);
+
+  int listener = -1;
+  int port = 0;
+  std::thread thread;
+  mutable std::mutex mutex;
+  std::vector<std::string> requests;
+};
+
+struct RawRequest {
+  std::string requestLine;
+  std::vector<std::pair<std::string, std::string>> headers;  // in arrival order
+  std::string body;
+};
+RawRequest SplitRequest(const std::string& raw);
+
+}  // namespace iotest

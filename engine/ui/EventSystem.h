@@ -6,7 +6,6 @@
 
 namespace engine {
 
-
 struct PointerEventData {
   GameObject* target = nullptr;  // the object the press was delivered to
   Vector2 position;

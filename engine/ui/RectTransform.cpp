@@ -13,9 +13,7 @@ void RectTransform::SetAnchoredPosition(Vector2 value) {
   transform()->localPosition.y = value.y;
 }
 
-Rect RectTransform::rect() const {
-  return {-pivot.x * sizeDelta.x, -pivot.y * sizeDelta.y, sizeDelta.x, sizeDelta.y};
-}
+Rect RectTransform::rect() const { return {-pivot.x * sizeDelta.x, -pivot.y * sizeDelta.y, sizeDelta.x, sizeDelta.y}; }
 
 std::array<Vector3, 4> RectTransform::GetLocalCorners() const {
   Rect r = rect();

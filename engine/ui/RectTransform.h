@@ -20,8 +20,8 @@ struct Rect {
 // world and panel space differ only by the transforms in between.
 class RectTransform : public Component {
  public:
-  Vector2 sizeDelta;                // width and height
-  Vector2 pivot{0.5f, 0.5f};        // 0..1 inside the rectangle
+  Vector2 sizeDelta;          // width and height
+  Vector2 pivot{0.5f, 0.5f};  // 0..1 inside the rectangle
 
   Vector2 anchoredPosition() const;
   void SetAnchoredPosition(Vector2 value);

@@ -20,7 +20,9 @@ class UIEvent {
     entries.push_back({id, owner, std::move(fn)});
     return id;
   }
-  void RemoveListener(ListenerId id) { std::erase_if(entries, [id](const Entry& e) { return e.id == id; }); }
+  void RemoveListener(ListenerId id) {
+    std::erase_if(entries, [id](const Entry& e) { return e.id == id; });
+  }
   void RemoveListenersOf(const void* owner) {
     if (owner) std::erase_if(entries, [owner](const Entry& e) { return e.owner == owner; });
   }

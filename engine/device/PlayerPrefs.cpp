@@ -2,17 +2,17 @@
 
 #include <cmath>
 #include <limits>
-#include <nlohmann/json.hpp>
 #include <stdexcept>
 
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/device/Application.h"
 #include "engine/device/File.h"
+#include "engine/io/Json.h"
 
 namespace engine {
 namespace {
-using Json = nlohmann::ordered_json;
+using json::Json;
 
 PlayerPrefsStore& Store() { return Engine::Current().Service<PlayerPrefsStore>(); }
 
@@ -49,8 +49,7 @@ PlayerPrefsStore::Value ReadValue(const std::string& key, const Json& j) {
 
 Json WriteValue(const PlayerPrefsStore::Value& v) {
   if (auto* i = std::get_if<int>(&v)) return *i;
-  // A float widens exactly to double, and the double's shortest text reads back to the same float.
-  if (auto* f = std::get_if<float>(&v)) return static_cast<double>(*f);
+  if (auto* f = std::get_if<float>(&v)) return json::FromFloat(*f);
   return std::get<std::string>(v);
 }
 }  // namespace
@@ -113,7 +112,7 @@ void PlayerPrefsStore::Load(const std::filesystem::path& newFolder) {
   try {
     auto text = File::ReadAllText(path);
     if (!text) return;
-    Json root = Json::parse(*text);
+    Json root = json::Parse(*text);
     if (!root.is_object()) throw std::runtime_error("not a JSON object");
     for (auto& [key, j] : root.items()) values.Set(key, ReadValue(key, j));
   } catch (const std::exception& e) {

@@ -60,6 +60,7 @@ TEST_F(PlayerPrefsTest, SavedValuesReadBackWithTheirTypesAndOrder) {
   EXPECT_EQ(PlayerPrefs::GetInt("low"), std::numeric_limits<int>::min());
   std::string text = dir.Read(PlayerPrefs::FileName);
   EXPECT_LT(text.find("game_lowest_version"), text.find("HAPTIC_ON"));
+  EXPECT_NE(text.find("\"tenth\": 0.3,"), std::string::npos) << text;  // floats in their shortest form
 }
 
 TEST_F(PlayerPrefsTest, NothingIsWrittenUntilSavedPausedOrQuit) {

@@ -2,8 +2,6 @@
 
 #include <stdexcept>
 
-#include "engine/content/ContentError.h"
-#include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/device/File.h"
 #include "engine/tasks/Awaitables.h"
@@ -78,13 +76,11 @@ Task<std::shared_ptr<const ObjectTemplate>> ContentLoader::LoadTemplateAsync(std
 }
 
 SpriteCatalogue& ContentLoader::Catalogue() {
-  if (catalogue) return *catalogue;
-  catalogue.emplace();
-  try {
-    *catalogue = SpriteCatalogue::FromJson(ReadDataAsset(SpriteCatalogue::AssetKey)->data, SpriteCatalogue::AssetKey);
-  } catch (const ContentError& e) {
-    Debug::LogError(std::string(e.what()) + "; no sprites available");
-  }
+  if (!catalogue)
+    catalogue = LoadDataOrEmpty<SpriteCatalogue>(
+        SpriteCatalogue::AssetKey,
+        [](const json::Json& j) { return SpriteCatalogue::FromJson(j, SpriteCatalogue::AssetKey); },
+        "no sprites available");
   return *catalogue;
 }
 

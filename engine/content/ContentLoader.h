@@ -4,10 +4,13 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
+#include "engine/content/ContentError.h"
 #include "engine/content/ObjectTemplate.h"
 #include "engine/content/SpriteCatalogue.h"
 #include "engine/core/Cancellation.h"
+#include "engine/core/Debug.h"
 #include "engine/io/Json.h"
 #include "engine/tasks/Task.h"
 
@@ -42,6 +45,17 @@ class ContentLoader {
   Task<std::shared_ptr<const DataAsset>> LoadDataAsync(std::string key, CancellationToken token = {});
   // The same load, served at once, for lookups that cannot wait (string tables).
   std::shared_ptr<const DataAsset> LoadData(const std::string& key);
+  // For assets the game can run without: read(json) of the asset, or, when the asset is missing or read rejects it
+  // with ContentError, an error in the log (ending with `consequence`) and an empty T.
+  template <class T, class Read>
+  T LoadDataOrEmpty(const std::string& key, Read read, std::string_view consequence) {
+    try {
+      return read(LoadData(key)->data);
+    } catch (const ContentError& e) {
+      Debug::LogError(std::string(e.what()) + "; " + std::string(consequence));
+      return T{};
+    }
+  }
   void Release(const std::string& key);
   int ReferenceCount(const std::string& key) const;
 

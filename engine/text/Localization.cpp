@@ -42,13 +42,9 @@ std::vector<Locale> ReadLocales(const json::Json& root) {
 Localization& Localization::Current() { return Engine::Current().Service<Localization>(); }
 
 const std::vector<Locale>& Localization::AvailableLocales() {
-  if (locales) return *locales;
-  locales.emplace();
-  try {
-    *locales = ReadLocales(ContentLoader::Current().LoadData(LocalesAssetKey)->data);
-  } catch (const ContentError& e) {
-    Debug::LogError(std::string(e.what()) + "; no locales available");
-  }
+  if (!locales)
+    locales = ContentLoader::Current().LoadDataOrEmpty<std::vector<Locale>>(LocalesAssetKey, ReadLocales,
+                                                                            "no locales available");
   return *locales;
 }
 
@@ -63,19 +59,17 @@ const Locale* Localization::FindLocale(std::string_view code) {
 const Localization::Table& Localization::LoadTable(const std::string& table, const std::string& code) {
   const std::string key = table + "." + code;
   if (auto it = tables.find(key); it != tables.end()) return it->second;
-  Table entries;
-  try {
-    const auto& root = ContentLoader::Current().LoadData(key)->data;
+  auto read = [&](const json::Json& root) {
     if (!root.is_object()) throw ContentError("string table '" + key + "': expected an object of texts");
+    Table entries;
     for (auto& [entry, value] : root.items()) {
       if (!value.is_string()) throw ContentError("string table '" + key + "': entry '" + entry + "' is not a text");
       entries.emplace(entry, value.get<std::string>());
     }
-  } catch (const ContentError& e) {
-    entries.clear();
-    Debug::LogError(std::string(e.what()) + "; its texts show their keys");
-  }
-  return tables.emplace(key, std::move(entries)).first->second;
+    return entries;
+  };
+  return tables.emplace(key, ContentLoader::Current().LoadDataOrEmpty<Table>(key, read, "its texts show their keys"))
+      .first->second;
 }
 
 void Localization::WarnOnce(const std::string& what) {

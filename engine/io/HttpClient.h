@@ -39,10 +39,10 @@ struct HttpResponse {
 using HttpCallback = std::function<void(HttpResponse)>;
 
 // Plain-HTTP requests ("http://host[:port]/path?query"), one connection each, never kept alive. The transfer runs
-// on a worker thread; the callback runs later on the main loop of the engine current at the call, in the Tasks
-// stage of a frame, and never inside the call itself. An exception thrown by the callback is logged and goes no
-// further. A bad URL or header arrives as an error response. Requests still running when the engine is destroyed
-// are aborted and their callbacks dropped.
+// on a worker thread; the callback runs later on the main loop of the engine current at the call (there must be
+// one), in the Tasks stage of a frame, and never inside the call itself. An exception thrown by the callback is logged
+// and goes no further. A bad URL or header arrives as an error response. Requests still running when the engine is
+// destroyed are aborted and their callbacks dropped.
 class HttpClient {
  public:
   static void Get(const std::string& url, HttpHeaders headers, HttpCallback done, HttpOptions options = {});

@@ -24,6 +24,7 @@ HttpWorkers::~HttpWorkers() {
 }
 
 void HttpWorkers::Start(Engine& engine, HttpRequest request, HttpCallback done) {
+  workers.reserve(workers.size() + 1);  // a started thread must never be dropped by a failing push_back
   auto transfer = std::make_shared<HttpTransfer>();
   std::uint64_t id = nextId++;
   std::thread thread([this, &engine, id, transfer, request = std::move(request), done = std::move(done)]() mutable {

@@ -1,5 +1,7 @@
 #include "engine/io/Json.h"
 
+#include <algorithm>
+#include <cfloat>
 #include <charconv>
 #include <cmath>
 
@@ -60,7 +62,12 @@ Json FromFloat(float value) {
 
 float ToFloat(const Json& value) {
   if (!value.is_number()) throw JsonError(std::string("expected a number, got ") + value.type_name());
-  return static_cast<float>(value.get<double>());
+  // From halfway between the largest float and 2^128 on, a double rounds to infinity; below it, it rounds to a
+  // float (the clamp keeps the conversion within the float range, where it is defined).
+  constexpr double kFloatOverflow = 0x1.ffffffp127;
+  double number = value.get<double>();
+  if (!(std::fabs(number) < kFloatOverflow)) throw JsonError("number out of float range: " + value.dump());
+  return static_cast<float>(std::clamp(number, double{-FLT_MAX}, double{FLT_MAX}));
 }
 
 }  // namespace engine::json

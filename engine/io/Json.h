@@ -27,7 +27,8 @@ std::string Dump(const Json& value);
 // A float as the JSON number written with the shortest text that reads back to the same float (0.3f -> 0.3).
 // JSON has no NaN or infinity; those become null.
 Json FromFloat(float value);
-// The number as a float. Throws JsonError when the value is not a number.
+// The number as a float, rounded to the nearest. Throws JsonError when the value is not a number or is too large
+// for a float.
 float ToFloat(const Json& value);
 
 }  // namespace engine::json

@@ -102,7 +102,10 @@ TEST(Json, ToFloatReadsAnyNumberAndRejectsOtherKinds) {
   EXPECT_EQ(ToFloat(Parse("5")), 5.0f);
   EXPECT_EQ(ToFloat(Parse("-7")), -7.0f);
   EXPECT_EQ(ToFloat(Parse("1e2")), 100.0f);
-  for (const char* text : {"\"0.3\"", "null", "true", "[1]"}) EXPECT_THROW(ToFloat(Parse(text)), JsonError) << text;
+  EXPECT_EQ(ToFloat(Parse("3.4028235e+38")), std::numeric_limits<float>::max());
+  EXPECT_EQ(ToFloat(Parse("-3.40282356e+38")), -std::numeric_limits<float>::max());
+  for (const char* text : {"\"0.3\"", "null", "true", "[1]", "3.4028236e+38", "-1e39", "1e400"})
+    EXPECT_THROW(ToFloat(Parse(text)), JsonError) << text;
 }
 
 }  // namespace

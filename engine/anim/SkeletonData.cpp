@@ -2,7 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <set>
+
+#include "engine/content/ContentLoader.h"
+#include "engine/core/Engine.h"
 
 namespace engine {
 namespace {
@@ -31,7 +35,23 @@ float Seconds(const json::Json& object, const char* key, const std::string& sour
   return json::ToFloat(v);
 }
 
+// Parsed skeletons by key, one cache per engine like the content store itself.
+struct SkeletonCache {
+  std::map<std::string, std::shared_ptr<const SkeletonData>> byKey;
+};
+
 }  // namespace
+
+std::shared_ptr<const SkeletonData> SkeletonData::Load(const std::string& key) {
+  auto& cache = Engine::Current().Service<SkeletonCache>().byKey;
+  if (auto it = cache.find(key); it != cache.end()) return it->second;
+  ContentLoader& content = ContentLoader::Current();
+  auto asset = content.LoadData(key);
+  content.Release(key);  // the parsed copy below is what figures share
+  auto data = std::make_shared<const SkeletonData>(FromJson(asset->data, key));
+  cache.emplace(key, data);
+  return data;
+}
 
 SkeletonData::SkeletonData(std::vector<SkeletonAnimationData> list, const std::string& source)
     : animations(std::move(list)) {

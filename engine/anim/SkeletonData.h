@@ -1,9 +1,10 @@
 #pragma once
+#include <memory>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "engine/content/ContentError.h"
 #include "engine/io/Json.h"
 
 namespace engine {
@@ -20,10 +21,11 @@ struct SkeletonAnimationData {
   std::vector<SkeletonEvent> events;  // in time order
 };
 
-// Raised for a skeleton asset that breaks the rules below; the message names the asset and the field.
-class SkeletonDataError : public std::runtime_error {
+// Raised for a skeleton asset that breaks the rules below; the message names the asset and the field. A content
+// error, like any other asset that does not read.
+class SkeletonDataError : public ContentError {
  public:
-  using std::runtime_error::runtime_error;
+  using ContentError::ContentError;
 };
 
 // What the headless runtime knows of a skeleton: its animations with their lengths and events. Shared read-only
@@ -36,6 +38,9 @@ class SkeletonData {
   // Sorts each animation's events by time; throws SkeletonDataError naming `source` when a rule is broken.
   explicit SkeletonData(std::vector<SkeletonAnimationData> animations, const std::string& source = "skeleton");
   static SkeletonData FromJson(const json::Json& value, const std::string& source);
+  // The data asset of that content key, read once per engine and shared by every figure made from it. Throws
+  // ContentError for an unknown key or an asset that breaks the rules.
+  static std::shared_ptr<const SkeletonData> Load(const std::string& key);
 
   const SkeletonAnimationData* FindAnimation(const std::string& name) const;
   // The animation's length in seconds; none for an unknown name.

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "engine/anim/SkeletonData.h"
+#include "engine/content/ContentLoader.h"
+#include "engine/core/Engine.h"
 
 using namespace engine;
 
@@ -57,6 +61,29 @@ TEST(SkeletonDataTest, BadAssetsNameTheAssetAndField) {
       EXPECT_NE(message.find(c.fragment), std::string::npos) << message;
     }
   }
+}
+
+TEST(SkeletonDataTest, LoadsByContentKeyOncePerEngine) {
+  Engine engine;
+  auto root = std::filesystem::path(::testing::TempDir()) / "skeleton_assets";
+  std::filesystem::create_directories(root);
+  std::ofstream(root / "spine_unit_1.json") << R"({"animations": [{"name": "run", "duration": 0.5}]})";
+  std::ofstream(root / "spine_broken.json") << R"({"animations": [{"name": "run"}]})";
+  ContentLoader::Current().SetAssetsRoot(root);
+
+  auto first = SkeletonData::Load("spine_unit_1");
+  EXPECT_EQ(first->AnimationDuration("run"), 0.5f);
+  EXPECT_EQ(SkeletonData::Load("spine_unit_1"), first) << "shared by every figure";
+  EXPECT_EQ(ContentLoader::Current().ReferenceCount("spine_unit_1"), 0) << "the store's copy is released";
+  EXPECT_THROW(SkeletonData::Load("spine_missing"), ContentError);
+  try {
+    SkeletonData::Load("spine_broken");
+    ADD_FAILURE() << "accepted a skeleton without durations";
+  } catch (const ContentError& e) {
+    EXPECT_NE(std::string(e.what()).find("spine_broken: animations[0].duration is missing"), std::string::npos)
+        << e.what();
+  }
+  EXPECT_THROW(SkeletonData::Load("../spine_unit_1"), ContentError) << "keys are never paths";
 }
 
 }  // namespace

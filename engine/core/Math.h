@@ -16,6 +16,13 @@ struct Vector2 {
   static float Distance(Vector2 a, Vector2 b) { return (a - b).Magnitude(); }
 };
 
+struct Vector2Int {
+  int x = 0, y = 0;
+  constexpr Vector2Int() = default;
+  constexpr Vector2Int(int x_, int y_) : x(x_), y(y_) {}
+  bool operator==(const Vector2Int&) const = default;
+};
+
 struct Vector3 {
   float x = 0, y = 0, z = 0;
   constexpr Vector3() = default;

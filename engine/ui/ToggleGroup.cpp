@@ -27,27 +27,24 @@ Toggle* ToggleGroup::GetFirstActiveToggle() const {
   return on.empty() ? nullptr : on.front();
 }
 
+void ToggleGroup::SwitchOffAllBut(Toggle* keep, bool sendCallback) {
+  for (Toggle* t : std::vector<Toggle*>(members)) {
+    if (t == keep) continue;
+    if (sendCallback)
+      t->SetIsOn(false);
+    else
+      t->SetIsOnWithoutNotify(false);
+  }
+}
+
 void ToggleGroup::SetAllTogglesOff(bool sendCallback) {
   bool oldAllow = allowSwitchOff;
   allowSwitchOff = true;
-  for (Toggle* t : std::vector<Toggle*>(members)) {
-    if (sendCallback)
-      t->SetIsOn(false);
-    else
-      t->SetIsOnWithoutNotify(false);
-  }
+  SwitchOffAllBut(nullptr, sendCallback);
   allowSwitchOff = oldAllow;
 }
 
-void ToggleGroup::NotifyToggleOn(Toggle* toggle, bool sendCallback) {
-  for (Toggle* t : std::vector<Toggle*>(members)) {
-    if (t == toggle) continue;
-    if (sendCallback)
-      t->SetIsOn(false);
-    else
-      t->SetIsOnWithoutNotify(false);
-  }
-}
+void ToggleGroup::NotifyToggleOn(Toggle* toggle, bool sendCallback) { SwitchOffAllBut(toggle, sendCallback); }
 
 void ToggleGroup::EnsureValidState() {
   if (!allowSwitchOff && !AnyTogglesOn() && !members.empty()) {

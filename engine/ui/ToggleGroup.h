@@ -35,6 +35,7 @@ class ToggleGroup : public Component {
   friend class Toggle;
   void RegisterToggle(Toggle* t);
   void UnregisterToggle(Toggle* t);
+  void SwitchOffAllBut(Toggle* keep, bool sendCallback);
   std::vector<Toggle*> members;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <any>
 #include <concepts>
+#include <cstddef>
 #include <type_traits>
 #include <typeinfo>
 #include <utility>

@@ -13,7 +13,7 @@ class PopupStackTest : public SceneManagerTest {
 };
 
 TEST_F(PopupStackTest, PopupsStackInOpeningOrderWithTheirData) {
-  manager->ShowPopup("Confirm");
+  manager->ShowPopup("Confirm", nullptr);
   manager->ShowPopup("Reward", std::vector<int>{3, 1, 2});
   manager->ShowPopup("Offer", 702);
   auto open = manager->OpenPopups();

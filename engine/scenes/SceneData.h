@@ -13,8 +13,10 @@ namespace engine {
 class SceneData {
  public:
   SceneData() = default;
+  SceneData(std::nullptr_t) {}  // a null opener argument means no data, as a null object would
   template <class T>
-  requires(!std::same_as<std::decay_t<T>, SceneData>) SceneData(T&& value) : value(std::forward<T>(value)) {}
+    requires(!std::same_as<std::decay_t<T>, SceneData> && !std::same_as<std::decay_t<T>, std::nullptr_t>)
+  SceneData(T&& value) : value(std::forward<T>(value)) {}
 
   static SceneData None() { return {}; }
 

@@ -1,0 +1,59 @@
+#pragma once
+#include <memory>
+#include <tuple>
+#include <type_traits>
+
+#include "sdk/ads/AdsSdk.h"
+#include "sdk/attribution/AttributionSdk.h"
+#include "sdk/backend/Analytics.h"
+#include "sdk/backend/Auth.h"
+#include "sdk/backend/Backend.h"
+#include "sdk/backend/CrashLog.h"
+#include "sdk/backend/DocumentStore.h"
+#include "sdk/backend/RemoteConfig.h"
+#include "sdk/social/SocialSdk.h"
+#include "sdk/store/StoreSdk.h"
+
+namespace sdk {
+
+// The outside SDKs the game talks to, one set per engine (an Engine service). Each starts as its simulated
+// stand-in, made on first use over the application's persistent data folder (events, the signed-in user, the
+// documents and the remote-config override live there); tests and the host script those, or set their own
+// implementation, before the game first uses it.
+//   sdk::Sdk::Current().Get<sdk::IAdsSdk>().ShowRewardedAd(unit, placement);
+//   auto ads = std::make_shared<sdk::SimAdsSdk>(); ads->fills = false; sdk::Sdk::Current().Set<sdk::IAdsSdk>(ads);
+class Sdk {
+ public:
+  static Sdk& Current();
+
+  template <class I>
+  I& Get() {
+    auto& slot = std::get<std::shared_ptr<I>>(slots);
+    if (!slot) slot = MakeSimulated(std::type_identity<I>{});
+    return *slot;
+  }
+  template <class I>
+  void Set(std::shared_ptr<I> implementation) {
+    std::get<std::shared_ptr<I>>(slots) = std::move(implementation);
+  }
+
+ private:
+  static std::shared_ptr<IBackend> MakeSimulated(std::type_identity<IBackend>);
+  static std::shared_ptr<IAnalytics> MakeSimulated(std::type_identity<IAnalytics>);
+  static std::shared_ptr<ICrashLog> MakeSimulated(std::type_identity<ICrashLog>);
+  static std::shared_ptr<IRemoteConfig> MakeSimulated(std::type_identity<IRemoteConfig>);
+  static std::shared_ptr<IAuth> MakeSimulated(std::type_identity<IAuth>);
+  static std::shared_ptr<IDocumentStore> MakeSimulated(std::type_identity<IDocumentStore>);
+  static std::shared_ptr<IAdsSdk> MakeSimulated(std::type_identity<IAdsSdk>);
+  static std::shared_ptr<IStoreSdk> MakeSimulated(std::type_identity<IStoreSdk>);
+  static std::shared_ptr<IAttributionSdk> MakeSimulated(std::type_identity<IAttributionSdk>);
+  static std::shared_ptr<ISocialSdk> MakeSimulated(std::type_identity<ISocialSdk>);
+
+  std::tuple<std::shared_ptr<IBackend>, std::shared_ptr<IAnalytics>, std::shared_ptr<ICrashLog>,
+             std::shared_ptr<IRemoteConfig>, std::shared_ptr<IAuth>, std::shared_ptr<IDocumentStore>,
+             std::shared_ptr<IAdsSdk>, std::shared_ptr<IStoreSdk>, std::shared_ptr<IAttributionSdk>,
+             std::shared_ptr<ISocialSdk>>
+      slots;
+};
+
+}  // namespace sdk

@@ -1,0 +1,34 @@
+#include "sdk/backend/Analytics.h"
+
+#include <fstream>
+
+#include "engine/core/Debug.h"
+#include "engine/io/Json.h"
+
+namespace sdk {
+
+SimAnalytics::SimAnalytics(std::filesystem::path eventFile) : file(std::move(eventFile)) {}
+
+void SimAnalytics::LogEvent(const std::string& name, const std::vector<AnalyticsParameter>& parameters) {
+  if (!collectionEnabled) return;
+  events.push_back({name, parameters});
+  Append(events.back());
+}
+
+void SimAnalytics::Append(const AnalyticsEvent& event) {
+  if (file.empty() || fileFailed) return;
+  engine::json::Json line = {{"event", event.name}, {"parameters", engine::json::Json::object()}};
+  for (const auto& p : event.parameters) std::visit([&](const auto& v) { line["parameters"][p.name] = v; }, p.value);
+  std::error_code ec;
+  if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+  std::ofstream out(file, std::ios::binary | std::ios::app);
+  out << engine::json::Dump(line) << '\n';
+  out.flush();
+  if (!out) {
+    // One error is enough: the events stay in memory, the run goes on.
+    fileFailed = true;
+    engine::Debug::LogError("analytics: cannot append to " + file.string());
+  }
+}
+
+}  // namespace sdk

@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
+#include "engine/tasks/Tasks.h"
+#include "fixtures/TempDir.h"
+#include "sdk/backend/Analytics.h"
+#include "sdk/backend/RemoteConfig.h"
+
+namespace {
+using sdk::AnalyticsParameter;
+
+TEST(SimAnalyticsTest, EventsGoToMemoryAndOneJsonLineEachWhileCollectionIsOn) {
+  fixtures::TempDir dir;
+  sdk::SimAnalytics analytics(dir / "sub" / sdk::SimAnalytics::FileName);
+  analytics.LogEvent("session_start_2", {});
+  analytics.SetAnalyticsCollectionEnabled(false);
+  analytics.LogEvent("dropped", {});
+  analytics.SetAnalyticsCollectionEnabled(true);
+  analytics.LogEvent("earn_resource",
+                     {{"item_name", std::string("Coin")}, {"value", std::int64_t{-5}}, {"revenue", 0.25}});
+  ASSERT_EQ(analytics.Events().size(), 2u);
+  EXPECT_EQ(analytics.Events()[1].parameters[1], (AnalyticsParameter{"value", std::int64_t{-5}}));
+  EXPECT_EQ(dir.Read("sub/analytics.jsonl"),
+            "{\"event\":\"session_start_2\",\"parameters\":{}}\n"
+            "{\"event\":\"earn_resource\",\"parameters\":{\"item_name\":\"Coin\",\"value\":-5,\"revenue\":0.25}}\n");
+}
+
+TEST(SimRemoteConfigTest, DefaultsUntilAFetchedOverrideIsActivated) {
+  engine::Engine engine;
+  fixtures::TempDir dir;
+  dir.Write("RemoteConfig.json", R"({"interstitial": {"enable": true}, "game_lowest_version": "1.2.0"})");
+  sdk::SimRemoteConfig config(dir / "RemoteConfig.json");
+  config.SetDefaults({{"game_lowest_version", "0.0.0"}, {"gift_code_enabled", "true"}});
+  EXPECT_EQ(config.GetValue("game_lowest_version"), "0.0.0");
+  EXPECT_EQ(config.GetValue("unknown"), "");
+
+  config.failingFetches = 1;
+  auto failed = config.FetchAsync();
+  EXPECT_FALSE(failed.IsCompleted());  // a round trip takes a frame
+  engine.Step();
+  EXPECT_THROW(failed.Result(), std::runtime_error);
+
+  auto fetch = config.FetchAsync();
+  engine.Step();
+  ASSERT_NO_THROW(fetch.Result());
+  EXPECT_EQ(config.GetValue("game_lowest_version"), "0.0.0");  // fetched, not yet active
+  EXPECT_TRUE(config.ActivateAsync().Result());
+  EXPECT_EQ(config.GetValue("game_lowest_version"), "1.2.0");
+  EXPECT_EQ(config.GetValue("interstitial"), R"({"enable":true})");
+  EXPECT_EQ(config.GetValue("gift_code_enabled"), "true");
+}
+
+TEST(SimRemoteConfigTest, MalformedOverrideFileIsReportedOnceAndIgnored) {
+  engine::Engine engine;
+  engine::LogCapture log;
+  fixtures::TempDir dir;
+  dir.Write("RemoteConfig.json", "[1, 2");
+  sdk::SimRemoteConfig config(dir / "RemoteConfig.json");
+  config.SetDefaults({{"k", "d"}});
+  for (int i = 0; i < 2; ++i) {
+    auto fetch = config.FetchAsync();
+    engine.Step();
+    fetch.Result();
+    config.ActivateAsync().Result();
+  }
+  EXPECT_EQ(config.GetValue("k"), "d");
+  EXPECT_EQ(log.Count(engine::LogType::Error), 1);
+}
+
+}  // namespace

@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Engine.h"
+#include "engine/device/Application.h"
+#include "fixtures/TempDir.h"
+#include "sdk/Sdk.h"
+
+namespace {
+using sdk::SimAdsSdk;
+
+struct AdsRecorder {
+  std::vector<std::string> calls;
+  sdk::IAdsSdk::Callbacks Callbacks() {
+    auto note = [this](const char* what) {
+      return [this, what](const std::string&, const sdk::AdInfo&) { calls.push_back(what); };
+    };
+    return {[this] { calls.push_back("initialized"); },
+            [this](const std::string&) { calls.push_back("loaded"); },
+            [this](const std::string&, int) { calls.push_back("load failed"); },
+            note("displayed"),
+            note("display failed"),
+            note("reward"),
+            note("hidden")};
+  }
+};
+
+TEST(SimAdsSdkTest, RewardedAdsAnswerOnLaterFramesAsScripted) {
+  engine::Engine engine;
+  auto ads = std::make_shared<SimAdsSdk>();
+  AdsRecorder rec;
+  ads->SetCallbacks(rec.Callbacks());
+  ads->InitializeSdk();
+  EXPECT_TRUE(rec.calls.empty());
+  engine.Step();
+  ads->LoadRewardedAd("unit");
+  EXPECT_FALSE(ads->IsRewardedAdReady("unit"));
+  engine.Step();
+  EXPECT_TRUE(ads->IsRewardedAdReady("unit"));
+  EXPECT_FALSE(ads->IsRewardedAdReady("other"));
+  ads->ShowRewardedAd("unit", "skill_premium");
+  EXPECT_FALSE(ads->IsRewardedAdReady("unit"));  // one ad, one show
+  engine.Step();
+  EXPECT_EQ(rec.calls, (std::vector<std::string>{"initialized", "loaded", "displayed", "reward", "hidden"}));
+
+  rec.calls.clear();
+  ads->rewardedEnd = SimAdsSdk::RewardedEnd::ClosedEarly;
+  ads->LoadRewardedAd("unit");
+  engine.Step();
+  ads->ShowRewardedAd("unit", "battle_play");
+  ads->ShowRewardedAd("unit", "battle_play");  // nothing loaded for the second
+  engine.Step();
+  EXPECT_EQ(rec.calls, (std::vector<std::string>{"loaded", "displayed", "hidden", "display failed"}));
+
+  rec.calls.clear();
+  ads->fills = false;
+  ads->LoadRewardedAd("unit");
+  engine.Step();
+  EXPECT_EQ(rec.calls, std::vector<std::string>{"load failed"});
+  EXPECT_EQ(ads->shownPlacements, (std::vector<std::string>{"skill_premium", "battle_play", "battle_play"}));
+}
+
+TEST(SimAdsSdkTest, ACallbackDueAfterTheSdkIsGoneIsDropped) {
+  engine::Engine engine;
+  AdsRecorder rec;
+  {
+    auto ads = std::make_shared<SimAdsSdk>();
+    ads->SetCallbacks(rec.Callbacks());
+    ads->InitializeSdk();
+  }
+  engine.Step();
+  EXPECT_TRUE(rec.calls.empty());
+}
+
+TEST(SimStoreSdkTest, AnswersAnInitialisationOnceOnTheNextFrame) {
+  engine::Engine engine;
+  sdk::SimStoreSdk store;
+  std::shared_ptr<sdk::IStoreController> controller;
+  std::string failure;
+  auto ok = [&](std::shared_ptr<sdk::IStoreController> c) { controller = std::move(c); };
+  auto failed = [&](const std::string& reason, const std::string&) { failure = reason; };
+  store.Initialize({{"coin_pack_1"}, {"gem_pack_1"}}, ok, failed);
+  EXPECT_EQ(controller, nullptr);
+  engine.Step();
+  ASSERT_NE(controller, nullptr);
+  ASSERT_EQ(controller->Products().size(), 2u);
+  EXPECT_EQ(controller->Products()[1].definition.id, "gem_pack_1");
+  EXPECT_TRUE(failure.empty());
+
+  controller.reset();
+  store.available = false;
+  store.Initialize({{"coin_pack_1"}}, ok, failed);
+  engine.Step();
+  EXPECT_EQ(controller, nullptr);
+  EXPECT_EQ(failure, "PurchasingUnavailable");
+}
+
+TEST(SimSocialSdkTest, StartsOnTheNextFrameOrNeverAsScripted) {
+  engine::Engine engine;
+  auto social = std::make_shared<sdk::SimSocialSdk>();
+  int completions = 0;
+  social->Init([&] { ++completions; });
+  EXPECT_FALSE(social->IsInitialized());
+  engine.Step();
+  EXPECT_TRUE(social->IsInitialized());
+  EXPECT_EQ(completions, 1);
+
+  auto silent = std::make_shared<sdk::SimSocialSdk>();
+  silent->completes = false;
+  silent->Init([&] { ++completions; });
+  engine.StepFrames(10);
+  EXPECT_FALSE(silent->IsInitialized());
+  EXPECT_EQ(completions, 1);
+}
+
+TEST(SdkTest, SimulatedStandInsLiveInTheDataFolderAndCanBeReplaced) {
+  engine::Engine engine;
+  fixtures::TempDir dir;
+  engine::Application::Current().persistentDataPath = dir.Path().string();
+  auto& registry = sdk::Sdk::Current();
+  auto user = registry.Get<sdk::IAuth>().SignInAnonymouslyAsync().Result();
+  auto& docs = registry.Get<sdk::IDocumentStore>();
+  docs.SetAsync("player_info", user->UserId, {{"_id", user->UserId}}).Result();
+  registry.Get<sdk::IAnalytics>().LogEvent("e", {});
+  EXPECT_TRUE(std::filesystem::exists(dir / sdk::SimAuth::FileName));
+  EXPECT_TRUE(std::filesystem::exists(dir / "CloudDocuments.sqlite"));
+  EXPECT_EQ(dir.Read("analytics.jsonl"), "{\"event\":\"e\",\"parameters\":{}}\n");
+
+  // The document store asks the authentication service in use at each access.
+  auto other = std::make_shared<sdk::SimAuth>();
+  registry.Set<sdk::IAuth>(other);
+  auto refused = docs.GetAsync("player_info", user->UserId);
+  EXPECT_THROW(refused.Result(), sdk::DocumentStoreError);
+  other->SignInWithAccount(user->UserId, "", "google.com");
+  EXPECT_TRUE(docs.GetAsync("player_info", user->UserId).Result().has_value());
+}
+
+}  // namespace

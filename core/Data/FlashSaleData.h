@@ -14,6 +14,10 @@ struct FlashSaleData {
   FlashSaleData() = default;
   FlashSaleData(std::int64_t triggerStamp, bool isTriggered, FlashSalePackType packType, bool isPurchased)
       : isPurchased(isPurchased), triggerStamp(triggerStamp), isTriggered(isTriggered), packType(packType) {}
+  // Running: started less than packDuration seconds ago and not bought.
+  bool IsFlashSalePackActive(std::int64_t packDuration) const;
+  bool IsFlashSalePackEnd(std::int64_t packDuration) const;
+
   static constexpr auto Fields() {
     return std::tuple{
         Field<&FlashSaleData::isPurchased>("isPurchased"),

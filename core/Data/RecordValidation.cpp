@@ -1,0 +1,84 @@
+#include <algorithm>
+#include <string>
+
+#include "core/Data/DesignTableOf.h"
+#include "core/Data/UserInfo.h"
+#include "core/Data/UserInfoEvent.h"
+#include "core/Utilities/Constants/Constants.h"
+#include "engine/core/Debug.h"
+
+// Loaded records come from files and cloud documents the game does not control. Values the rules use as table
+// indices are brought into what the tables hold before any rule reads them; each repair is logged.
+namespace {
+
+void Clamp(const char* record, const std::string& what, int& value, int low, int high) {
+  high = std::max(low, high);
+  int repaired = std::clamp(value, low, high);
+  if (repaired == value) return;
+  engine::Debug::LogWarning(std::string("[Data] ") + record + " " + what + " " + std::to_string(value) +
+                            " is outside " + std::to_string(low) + ".." + std::to_string(high) + "; set to " +
+                            std::to_string(repaired));
+  value = repaired;
+}
+
+int LastLevel(const std::vector<int>& fragmentRequired) { return static_cast<int>(fragmentRequired.size()); }
+
+template <class Map, class Level>
+void ClampLevels(const char* what, Map& map, int high, Level level) {
+  for (auto& [id, item] : map)
+    Clamp("UserInfo", std::string(what) + " " + std::to_string(id) + " level", level(item), 0, high);
+}
+
+}  // namespace
+
+void UserInfo::ValidateLoadedRecord() {
+  const TimelineConfig& timelines = DesignTableOf<TimelineConfig>();
+  Clamp("UserInfo", "timeline", CurrentTimeLine, 1, timelines.GetMaxTimeline());
+  const TimelineScaleData* timeline = timelines.GetTimelineData(CurrentTimeLine);
+  int ages = std::min(timeline ? timeline->numberAgeInTimeline : 1, Constants::MAX_AGE_TEST);
+  Clamp("UserInfo", "player age", CurPlayerAgeIndex, 1, ages);
+  Clamp("UserInfo", "enemy age", HighestEnemyAgeIndex, 1, ages);
+
+  int upgradeRows = static_cast<int>(DesignTableOf<UpgradeConfig>().items.size());
+  Clamp("UserInfo", "food level", CurFoodLevel, 1, upgradeRows);
+  Clamp("UserInfo", "base hp level", CurBaseHpLevel, 1, upgradeRows);
+
+  const auto& dungeons = DesignTableOf<DungeonConfig>().items;
+  int* dungeonAges[] = {&HighestZombieAgeIndex, &HighestLegendAgeIndex, &HighestBossAgeIndex};
+  const char* dungeonNames[] = {"zombie age", "legend age", "boss age"};
+  for (std::size_t i = 0; i < 3; ++i) {
+    int stages = i < dungeons.size() ? static_cast<int>(dungeons[i].modeData.size()) : 1;
+    Clamp("UserInfo", dungeonNames[i], *dungeonAges[i], 1, stages);
+  }
+  for (int modeId : DungeonAdsSaveData.Keys()) {
+    bool known = std::any_of(dungeons.begin(), dungeons.end(),
+                             [&](const DungeonModeData& d) { return d.dungeonModeId == modeId; });
+    if (known) continue;
+    engine::Debug::LogWarning("[Data] UserInfo dungeon ads entry " + std::to_string(modeId) +
+                              " has no dungeon; removed");
+    DungeonAdsSaveData.Remove(modeId);
+  }
+  for (EqmSlotType slot : OutfittedEquipments().Keys()) {
+    if (engine::EnumIsDefined(slot)) continue;
+    engine::Debug::LogWarning("[Data] UserInfo equipment slot " + std::to_string(static_cast<int>(slot)) +
+                              " does not exist; removed");
+    OutfittedEquipments().Remove(slot);
+  }
+
+  const auto& runes = DesignTableOf<RuneDataConfig>().CommonRuneConfigs;
+  ClampLevels("rune", CurrentRunes, runes.empty() ? 0 : LastLevel(runes.front().fragmentRequired),
+              [](RuneData& r) -> int& { return r.level; });
+  const auto& eqm = DesignTableOf<EquipmentDataConfig>().eqmUpgradeConfig;
+  ClampLevels("equipment", OwnedEquipments(), eqm.empty() ? 0 : LastLevel(eqm.front().fragmentRequired),
+              [](EqmData& e) -> int& { return e.level; });
+  ClampLevels("skill", UnlockSkills, Constants::MAX_SKILL_LEVEL, [](SkillData& s) -> int& { return s.level; });
+}
+
+void UserInfoEvent::ValidateLoadedRecord() {
+  int ages = static_cast<int>(DesignTableOf<MonsterTimelineConfig>().items.size());
+  Clamp("UserInfoEvent", "player age", CurPlayerAgeIndex, 1, ages);
+  Clamp("UserInfoEvent", "enemy age", HighestEnemyAgeIndex, 1, ages);
+  int upgradeRows = static_cast<int>(DesignTableOf<UpgradeConfig>().items.size());
+  Clamp("UserInfoEvent", "food level", CurFoodLevel, 1, upgradeRows);
+  Clamp("UserInfoEvent", "base hp level", CurBaseHpLevel, 1, upgradeRows);
+}

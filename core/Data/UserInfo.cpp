@@ -1,0 +1,129 @@
+#include "core/Data/UserInfo.h"
+
+#include <algorithm>
+
+#include "core/Data/DesignTableOf.h"
+#include "core/Time/TimeManager.h"
+#include "core/Utilities/Constants/Constants.h"
+#include "core/Utilities/Constants/HashTableData.h"
+#include "core/Utilities/Constants/NT.h"
+#include "core/Utilities/Constants/TimeConstant.h"
+#include "core/Utilities/Notification/NotificationCenter.h"
+#include "rules/Quest/QuestHelper.h"
+#include "rules/Stat/StatHelper.h"
+
+namespace {
+// Pack whose free ad claims the daily reset refills.
+constexpr int DailyRefilledAdsPackId = 4;
+// Reminders below this id (the test id and the offline reminders) are not counted.
+constexpr int FirstCountedNotificationId = 4;
+}  // namespace
+
+UserInfo::UserInfo()
+    : dateShowRate(TimeManager::Now()),
+      TimeExpireSkipAds(TimeConstant::JAN1St1970),
+      TimeSevenDayLoginReceived(TimeConstant::JAN1St1970),
+      LastInterstitial(TimeConstant::JAN1St1970) {}
+
+std::string UserInfo::PlayerId() const { return HasBindingPlayerId() ? *BindingPlayerId : GuestPlayerId; }
+
+std::int64_t UserInfo::GetResource(ResourceID type) { return _resources[static_cast<int>(type)]; }
+
+void UserInfo::SetResource(ResourceID type, std::int64_t quantity) {
+  _resources.Set(static_cast<int>(type), quantity);
+  NotificationCenter::Instance().Post(NT::UpdateResource, {{HashTableData::ResourceID, static_cast<int>(type)}});
+}
+
+void UserInfo::AddResource(ResourceID type, std::int64_t quantity, bool updateUi) {
+  std::int64_t& balance = _resources[static_cast<int>(type)];
+  std::int64_t before = balance;
+  balance = before + quantity;
+  if (updateUi)
+    NotificationCenter::Instance().Post(
+        NT::UpdateResource, {{HashTableData::ResourceID, static_cast<int>(type)}, {HashTableData::PreValue, before}});
+}
+
+void UserInfo::AddResource(const ResourceData& data, const std::string& /*source*/, const std::string& /*sourceid*/,
+                           bool updateUi) {
+  AddResource(data.resourceType, data.value, updateUi);
+}
+
+bool UserInfo::EnoughCost(const ResourceData& cost) { return GetResource(cost.resourceType) >= cost.value; }
+
+void UserInfo::UpdateStatBonus(StatType statType, float value) {
+  if (float* bonus = IAPBonus.Find(statType))
+    *bonus += value;
+  else
+    IAPBonus.Set(statType, value);
+  StatHelper::ResetCache();
+}
+
+void UserInfo::HandleLocalNotification(int id) {
+  if (id < FirstCountedNotificationId) return;
+  if (NotifyPerDay != Constants::MAX_NOTIFICATION_PER_DAY) ++NotifyPerDay;
+}
+
+void UserInfo::AddClickedTabSession(BadgeType badgeType) {
+  int value = static_cast<int>(badgeType);
+  if (std::find(ClickedTabSession.begin(), ClickedTabSession.end(), value) == ClickedTabSession.end())
+    ClickedTabSession.push_back(value);
+}
+
+void UserInfo::ResetClickedTabSession() { ClickedTabSession.clear(); }
+
+bool UserInfo::IsSkipAds() const { return TimeManager::Now() < TimeExpireSkipAds; }
+
+bool UserInfo::CanActivePauseButton() const {
+  return CurPlayerAgeIndex + HighestEnemyAgeIndex >= 3 || CurrentTimeLine > 1;
+}
+
+bool UserInfo::CanActiveSpeedUpAdsButton() const {
+  if (!CanActivePauseButton() || SpeedUpBought) return false;
+  return SpeedUpRemain <= 0;
+}
+
+bool UserInfo::CanActiveSpeedUpTimerButton() const {
+  if (!CanActivePauseButton() || SpeedUpBought) return false;
+  return SpeedUpRemain > 0;
+}
+
+void UserInfo::ResetDaily(DateTime time) {
+  PlayerBase::ResetDaily(time);
+  ProcessData();
+}
+
+void UserInfo::InitNewPlayer() {
+  PlayerBase::InitNewPlayer();
+  if (!CurrentUnits.empty()) return;
+  const AgeData* age = DesignTableOf<TimelineConfig>().GetAgeData(CurrentTimeLine, 1);
+  if (!age) return;
+  CurrentUnits.Set(age->playerUnit.firstUnit, true);
+  CurrentUnits.Set(age->playerUnit.secondUnit, false);
+  CurrentUnits.Set(age->playerUnit.thirdUnit, false);
+}
+
+void UserInfo::ProcessData() {
+  DateTime now = TimeManager::Now();
+  std::int64_t today = TimeConstant::TotalDay(now);
+  std::int64_t last = TimeConstant::TotalDay(TimeConstant::ToDateTime(LastLogin));
+  if (today != last) {
+    ListQuestDaily = QuestHelper::GenDailyQuest();
+    CurrentQuest = QuestHelper::GetFirstDailyQuest(ListQuestDaily);
+    if (StorePackSaveData.Contains(DailyRefilledAdsPackId)) ResetAdsPackData(DailyRefilledAdsPackId);
+    // A copy of the keys: the refill must not depend on the map staying unchanged while it runs.
+    for (int modeId : DungeonAdsSaveData.Keys()) ResetDungeonDailyData(modeId);
+    ResetLuckyWheelData();
+    NotifyPerDay = 0;
+    UpgradeAdsFoodCurrentDay = 0;
+    UpgradeAdsHpCurrentDay = 0;
+    NotificationCenter::Instance().Post(NT::NewDayReset);
+  }
+  LastLogin = TimeConstant::TotalSecond(now);
+}
+
+void UserInfo::StartNewSession() {
+  PlayerBase::StartNewSession();
+  curEnemyAgeIndex = HighestEnemyAgeIndex;
+  ProcessFlashSaleGold();
+  ProcessFlashSalePurple();
+}

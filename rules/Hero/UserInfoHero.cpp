@@ -1,0 +1,3 @@
+#include "core/Data/UserInfo.h"
+
+bool UserInfo::AcquiredHero(int heroId) const { return heroData.Contains(heroId); }

@@ -1,0 +1,3 @@
+#include "core/Data/UserInfo.h"
+
+bool UserInfo::AcquiredSkill(int skillId) const { return UnlockSkills.Contains(skillId); }

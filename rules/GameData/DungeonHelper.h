@@ -1,0 +1,14 @@
+#pragma once
+
+#include "rules/GameData/DungeonConfig.h"
+
+// Lookups into the dungeon table shared by the dungeon cards, the entry popups, the daily reset and the battle.
+class DungeonHelper {
+ public:
+  // The first dungeon row with that mode id; nullptr when none.
+  static const DungeonModeData* GetDungeonModeData(int modeId);
+  // firstUnit of the first Zombie stage (dungeon row 0) with that age; 0 when none.
+  static int GetZombieFirstUnitId(int age);
+  // The same on the Legend stages (dungeon row 1).
+  static int GetLegendFirstUnitId(int age);
+};

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,6 +22,7 @@
 #include "core/Data/UserFlashSaleData.h"
 #include "core/Data/UserTracking.h"
 #include "core/Data/UserTutorial.h"
+#include "rules/Talent/TalentNodeStatus.h"
 
 // The player's main saved record. Its core operations are here; rule methods of other features are declared here
 // and defined with their features.
@@ -246,6 +248,80 @@ class UserInfo final : public PlayerBase {
             "OutfittedEquipments", +[](UserInfo & u) -> auto& { return u.OutfittedEquipments(); }),
     };
   }
+
+  // ======== Rule methods of the rules subsystem (defined under rules/: Ages, Hero, Talent, Equipment, Rune) ========
+  // ---- campaign ages and timelines ----
+  // After a won battle; opens the travel when the last age of the timeline was beaten.
+  bool CanEvolveEnemyState();
+  void EvolveEnemyState();
+  bool CanPrevious() const;
+  bool CanNext() const;
+  // Does not check the balance; the evolution tab does.
+  void EvolvePlayerState(const std::function<void()>& callback = {});
+  bool IsMaxAgeInCurrentTimeline() const;
+  // Leaves CanTravelTimeline for the caller to clear.
+  void TravelTimeline();
+  bool CanSkipTimeline();
+  std::vector<int> GetCurrentEnemyIds() const;
+  int GetPlayerBaseId() const;
+  int GetEnemyBaseId() const;
+  // ---- dungeon ages and free entries ----
+  bool CanEvolveZombieState() const;
+  bool CanEvolveLegendState() const;
+  bool CanEvolveBossState() const;
+  void EvolveZombieState();
+  void EvolveLegendState();
+  void EvolveBossState();
+  void SetZombieIndex();
+  void SetLegendIndex();
+  void SetBossIndex();
+  int GetPlayerZombieBaseId() const;
+  int GetPlayerLegendBaseId() const;
+  int GetPlayerBossBaseId() const;
+  void InitDungeonAdsData();
+  int GetCurrentAdsNumber(int modeId) const;
+  void SetCurrentAdsNumber(int modeId);
+  // ---- heroes and missions ----
+  // The Essence-priced draw among the heroes not owned; 0 (nothing paid) when none is left.
+  int RandomNewHero();
+  bool CanGachaHero();
+  void AddHero(int heroId);
+  void AddHeroPremium(int heroId);
+  HeroStatus GetHeroStatus(int heroId) const;
+  void SetHeroStatus(int heroId, HeroStatus status);
+  void EquipHeroToBattle(int heroId);
+  void RemoveHeroFromBattle(int heroId);
+  int GetBattleHeroId() const;
+  void AddMission(int slotIndex, const MissionPlayer& missionPlayer);
+  // A slot without a mission is logged and left alone.
+  void UpdateStatusMission(int slotIndex, MissionStatus status);
+  void SetStartTimeMission(int slotIndex, std::int64_t value);
+  bool CanNotifyMission() const;
+  void UpdateMissionNotify();
+  bool CanHeroNotify();
+  void UpdateHeroNotify();
+  // ---- talents ----
+  TalentNodeStatus GetTalentNodeStatus(int nodeId) const;
+  // Only a node not in the record yet is added, at level 0.
+  void AddTalent(int groupIndex, int nodeId);
+  // Stops at the node's maximum level; takes no token.
+  void UpgradeTalent(int nodeId);
+  float GetNodeStatCurrentValue(int nodeId) const;
+  void ResetTalentTree();
+  std::int64_t GetTalentTokenSpent() const;
+  bool CanTalentNotify();
+  void UpdateTalentNotify();
+  void UpdateGachaNotify();
+  // ---- equipment and rune red dots ----
+  std::vector<int> GetEqmIdsByType(EqmType type);
+  bool CanEquipmentNotify(EqmType type);
+  bool CanRuneNotify();
+
+ private:
+  void UpdateCurPlayerUnits();
+  void ProcessTravelTimelineAction(int currentTimeline);
+  bool CanSkillNotify();
+  // ======== end of the rules subsystem's rule methods ========
 
  private:
   engine::OrderedMap<int, std::int64_t> _resources;  // balance per ResourceID value

@@ -2,7 +2,6 @@
 
 #include "core/Data/DesignTableOf.h"
 #include "core/Data/Player.h"
-#include "core/Data/RecordHooks.h"
 #include "core/Utilities/Constants/Constants.h"
 #include "rules/Equipment/EqmHelper.h"
 #include "rules/Rune/RuneHelper.h"
@@ -24,9 +23,6 @@ Caches& Cache() {
   static Caches caches;
   return caches;
 }
-
-// The records clear the caches through their hook when bought bonuses change; whatever builds stats links this.
-const bool resetHookRegistered = (RecordHooks::ResetStatCache = &StatHelper::ResetCache, true);
 
 // The cached table, or a new one built from the player's data of this moment. The slot is filled only after the
 // build succeeded, so a failing build leaves no half-built table behind.

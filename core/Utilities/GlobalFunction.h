@@ -8,6 +8,10 @@
 #include "core/Utilities/TextFormat.h"
 #include "engine/core/Math.h"
 
+namespace engine {
+class SkeletonAnimation;
+}
+
 // Shared helpers of every screen and rule: short balance text, dungeon numbering, probability rolls, colours.
 struct GlobalFunction {
   static const std::map<std::int64_t, std::string>& ShortedMap();
@@ -30,6 +34,13 @@ struct GlobalFunction {
   static engine::Color GetColorByRarity(Rarity rarity);
   static engine::Color GetGreenColor();
   static engine::Color GetGreyColor();
+
+  // Plays on the track unless that animation is already the current one (then neither restarts nor rescales).
+  static void PlaySkeletonAnimation(engine::SkeletonAnimation* skeletonAnimation, const std::string& animationName,
+                                    float timeScale, bool loop, int trackIndex);
+  // Speed-up that fits the animation into `timeControlByAttackSpeed` seconds, never below 1; 1 for an unknown name.
+  static float AnimTimeScale(engine::SkeletonAnimation* skeletonAnimation, const std::string& animName,
+                             float timeControlByAttackSpeed, bool forceScale);
 
  private:
   static std::string ShortFormatLarge(double v);

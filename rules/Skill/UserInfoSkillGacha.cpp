@@ -1,17 +1,12 @@
 #include "core/Data/UserInfo.h"
+#include "rules/Common/PayPrice.h"
 #include "rules/Skill/SkillHelper.h"
-
-namespace {
-
-void Pay(UserInfo& user, const ResourceData& cost) { user.AddResource(cost.resourceType, -cost.value, true); }
-
-}  // namespace
 
 void UserInfo::GachaSmallSkill(const RewardIdsCallback& callback) {
   _skillRewardIDs.clear();
   int skillId = SkillHelper::GachaSmallSkill();
   if (skillId != SkillHelper::NoSkill) {
-    Pay(*this, SkillHelper::GetCostGachaSmallSkill());
+    PayPrice(*this, SkillHelper::GetCostGachaSmallSkill());
     AddSkill(skillId, 1);
     _skillRewardIDs.push_back(skillId);
   }
@@ -21,7 +16,7 @@ void UserInfo::GachaSmallSkill(const RewardIdsCallback& callback) {
 void UserInfo::GachaBigSkill(const RewardIdsCallback& callback) {
   _skillRewardIDs.clear();
   std::vector<int> drawn = SkillHelper::GachaBigSkill();
-  if (!drawn.empty()) Pay(*this, SkillHelper::GetCostGachaBigSkill());
+  if (!drawn.empty()) PayPrice(*this, SkillHelper::GetCostGachaBigSkill());
   for (int skillId : drawn) {
     AddSkill(skillId, 1);
     _skillRewardIDs.push_back(skillId);

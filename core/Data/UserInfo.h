@@ -24,6 +24,8 @@
 #include "core/Data/UserTutorial.h"
 #include "rules/Talent/TalentNodeStatus.h"
 
+struct EquipmentEngageData;  // the equipment popup's slot and item (rules/Equipment)
+
 // The player's main saved record. Its core operations are here; rule methods of other features are declared here
 // and defined with their features.
 class UserInfo final : public PlayerBase {
@@ -322,6 +324,56 @@ class UserInfo final : public PlayerBase {
   void ProcessTravelTimelineAction(int currentTimeline);
   bool CanSkillNotify();
   // ======== end of the rules subsystem's rule methods ========
+
+ public:
+  // ======== Rule methods of the skill, equipment and rune collections (rules/Skill, rules/Equipment, rules/Rune) ====
+  // Receives the ids of a draw's reward list.
+  using RewardIdsCallback = std::function<void(const std::vector<int>&)>;
+  // ---- skills ----
+  // A draw's gain: a new skill arrives at level 0 without fragments, an owned one gains them.
+  void AddSkill(int skillId, int fragmentCount);
+  // A bought skill's gain: a new skill keeps the fragments; equipped when no skill is.
+  void AddSkillPremium(int skillId, int fragmentCount);
+  // Spends nothing and checks no cap; the skill popup offers it only below the top level.
+  void LevelUpSkill(int skillId);
+  // An equipped skill stays where it is; at the cap of the timeline the oldest skills make room.
+  void EquipSkill(int skillId);
+  void UnEquipSkill(int skillId);
+  bool IsSkillActive(int skillId) const;
+  // The paid draws; the balance is not checked here. With every skill at the top level nothing is paid or drawn
+  // and the callback gets an empty list.
+  void GachaSmallSkill(const RewardIdsCallback& callback = {});
+  void GachaBigSkill(const RewardIdsCallback& callback = {});
+  int GetLevelByIdSkill(int skillId) const;
+  bool IsSkillMaxLevel(int id) const;
+  bool IsAllSkillMaxLevel() const;
+  void UpdateSkillNotify();
+  // ---- equipment ----
+  // A new item arrives without fragments, marked new; the collection is kept in descending rarity.
+  void AddEqm(int eqmId, int numberFragment);
+  void LevelUpEqm(int eqmId);
+  // The Boss dungeon's reward of the current Boss age; the callback gets the ids in descending rarity.
+  void ProcessEquipmentGacha(const RewardIdsCallback& callback = {});
+  std::vector<EqmType> GetDesiredEqmTypes() const;
+  int GetActiveEqmId(EqmSlotType slot) const;
+  // Worn in the given slot or in any other.
+  bool CheckEqmEquipped(const EquipmentEngageData& data) const;
+  void AssignEquipmentToHero(const EquipmentEngageData& data);
+  // Empties every slot holding the item; the slots' entries stay, with 0.
+  void RemoveEquipmentFromHero(const EquipmentEngageData& data);
+  void UpdateEquipmentNotify();
+  // ---- runes ----
+  // A new rune arrives without fragments, marked new.
+  void AddRune(int id, int number);
+  void LevelUpRune(int id);
+  // The paid draws at the level of the draws made before; the balance is not checked here.
+  void HandleSmallGacha(const RewardIdsCallback& callback = {});
+  void HandleBigGacha(const RewardIdsCallback& callback = {});
+  // Free draws: no price, no draw count, no tutorial step.
+  void HandleCustomGacha(std::int64_t number, const RewardIdsCallback& callback = {});
+  void HandleCustomGachaByRarity(std::int64_t number, Rarity rarity, const RewardIdsCallback& callback = {});
+  void UpdateRuneNotify();
+  // ======== end of the collection rule methods ========
 
  private:
   engine::OrderedMap<int, std::int64_t> _resources;  // balance per ResourceID value

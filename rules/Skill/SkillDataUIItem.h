@@ -56,7 +56,8 @@ class PercentSkillDataUIItem : public SkillDataUIItem<Row> {
 
   SkillDataUI GetSkillDataUI(SkillType skillType, int skillLevel) override {
     float current = this->RowAt(skillLevel).*Field;
-    if (!this->UsesUpgradeForm(skillType, skillLevel)) return this->Describe(skillType, false, {this->Percent(current)});
+    if (!this->UsesUpgradeForm(skillType, skillLevel))
+      return this->Describe(skillType, false, {this->Percent(current)});
     float next = this->RowAt(skillLevel + 1).*Field;
     return this->Describe(skillType, true, {this->Percent(current), this->PercentRise(current, next)});
   }

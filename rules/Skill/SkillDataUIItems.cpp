@@ -5,10 +5,10 @@ SkillDataUI FreezeSkillDataUIItem::GetSkillDataUI(SkillType skillType, int skill
   if (!UsesUpgradeForm(skillType, skillLevel))
     return Describe(skillType, false, {Percent(current.freezeDamagePercent), current.freezeDuration});
   const auto& next = RowAt(skillLevel + 1);
-  return Describe(skillType, true,
-                  {Percent(current.freezeDamagePercent),
-                   PercentRise(current.freezeDamagePercent, next.freezeDamagePercent), current.freezeDuration,
-                   next.freezeDuration - current.freezeDuration});
+  return Describe(
+      skillType, true,
+      {Percent(current.freezeDamagePercent), PercentRise(current.freezeDamagePercent, next.freezeDamagePercent),
+       current.freezeDuration, next.freezeDuration - current.freezeDuration});
 }
 
 SkillDataUI MeteorSkillDataUIItem::GetSkillDataUI(SkillType skillType, int skillLevel) {

@@ -55,7 +55,7 @@ engine::Sprite SkillHelper::GetSkillIcon(const std::string& spriteName) {
 
 std::string SkillHelper::GetSkillIconName(int skillId) {
   return GameExtensions::ToLowercaseFormat("sprite-ui-" + engine::EnumToString(static_cast<SkillType>(skillId)) +
-                                          "-icon");
+                                           "-icon");
 }
 
 engine::Color SkillHelper::GetGreenColor() { return GlobalFunction::GetGreenColor(); }

@@ -1,0 +1,60 @@
+#pragma once
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/Services/OnlineServices.h"
+#include "engine/tasks/Tasks.h"
+
+// Online services that record every call in order and keep documents in memory. A test sets the answers first;
+// `backendDelayFrames` makes the backend start-up take that many frames.
+class FakeOnlineServices : public OnlineServices {
+ public:
+  std::vector<std::string> calls;
+  std::map<std::pair<std::string, std::string>, CloudValue> documents;
+  FirebaseSignInResult signIn{0, "guest-1", ""};
+  bool saveSucceeds = true;
+  bool readFails = false;
+  bool initFails = false;
+  int backendDelayFrames = 0;
+
+  void MktTrackingInit() override { calls.push_back("MktTrackingInit"); }
+  engine::Task<void> InitializeMediationAsync() override { return Step("InitializeMediationAsync"); }
+  engine::Task<void> InitializePurchasing() override { return Step("InitializePurchasing"); }
+  engine::Task<void> InitAsync() override {
+    calls.push_back("InitAsync");
+    if (initFails) throw std::runtime_error("backend start-up failed");
+    co_await engine::DelayFrames(backendDelayFrames);
+  }
+  engine::Task<void> FetchData() override { return Step("FetchData"); }
+  engine::Task<FirebaseSignInResult> LoginGuest() override {
+    calls.push_back("LoginGuest");
+    co_return signIn;
+  }
+  void TrackSessionStart(int n) override { calls.push_back("TrackSessionStart " + std::to_string(n)); }
+  engine::Task<std::optional<DocumentSnapshot>> GetDocumentSnapshot(std::string collection, std::string id) override {
+    calls.push_back("GetDocumentSnapshot " + collection + "/" + id);
+    if (readFails) co_return std::nullopt;
+    auto it = documents.find({collection, id});
+    if (it == documents.end()) co_return DocumentSnapshot{false, {}};
+    co_return DocumentSnapshot{true, it->second};
+  }
+  engine::Task<bool> SaveDocument(std::string collection, std::string id, CloudValue data) override {
+    calls.push_back("SaveDocument " + collection + "/" + id);
+    if (saveSucceeds) documents[{collection, id}] = std::move(data);
+    co_return saveSucceeds;
+  }
+
+  int Count(const std::string& call) const {
+    int n = 0;
+    for (const auto& c : calls) n += c == call;
+    return n;
+  }
+
+ private:
+  engine::Task<void> Step(std::string name) {
+    calls.push_back(name);
+    co_await engine::NextFrame();
+  }
+};

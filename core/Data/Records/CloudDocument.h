@@ -79,9 +79,11 @@ struct CloudCodec<T> {
   static CloudValue Write(const T& record) {
     CloudValue out = CloudValue::object();
     ForEachField<T>([&](const auto& field) {
-      if (field.cloud.empty()) return;
       using F = std::decay_t<decltype(field)>;
-      out[std::string(field.cloud)] = WriteCloud<typename F::ConverterType>(field.Get(record));
+      if constexpr (!std::is_same_v<typename F::ConverterType, NotInCloud>) {
+        if (field.cloud.empty()) return;
+        out[std::string(field.cloud)] = WriteCloud<typename F::ConverterType>(field.Get(record));
+      }
     });
     return out;
   }
@@ -89,11 +91,13 @@ struct CloudCodec<T> {
     if (!in.is_object()) throw RecordFormatError("expected a document map");
     T record{};
     ForEachField<T>([&](const auto& field) {
-      if (field.cloud.empty()) return;
-      auto it = in.find(std::string(field.cloud));
-      if (it == in.end() || it->is_null()) return;
       using F = std::decay_t<decltype(field)>;
-      field.Get(record) = ReadCloud<typename F::ConverterType, typename F::MemberType>(*it);
+      if constexpr (!std::is_same_v<typename F::ConverterType, NotInCloud>) {
+        if (field.cloud.empty()) return;
+        auto it = in.find(std::string(field.cloud));
+        if (it == in.end() || it->is_null()) return;
+        field.Get(record) = ReadCloud<typename F::ConverterType, typename F::MemberType>(*it);
+      }
     });
     return record;
   }

@@ -8,6 +8,8 @@
 // declares all its fields once, in a static Fields() tuple, and the device JSON, the cloud document and the defaults
 // all come from that table.
 struct CloudDefault {};
+// Converter of fields that never reach the cloud document (the pass-through copies of maps held in sub-records).
+struct NotInCloud {};
 
 template <class Owner, class Member, class Converter>
 struct FieldDef {
@@ -45,7 +47,7 @@ constexpr auto Field(std::string_view key, std::string_view cloud = {}) {
 // A field reached through an accessor (pass-through members that repeat a map held in a sub-record).
 template <class Owner, class Member>
 constexpr auto PassThrough(std::string_view key, Member& (*access)(Owner&)) {
-  return FieldDef<Owner, Member, CloudDefault>{key, {}, access};
+  return FieldDef<Owner, Member, NotInCloud>{key, {}, access};
 }
 
 template <class T>

@@ -1,6 +1,7 @@
 #pragma once
 #include <compare>
 #include <cstdint>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 
@@ -134,3 +135,5 @@ class DateTime {
   std::int64_t ticks = 0;
   DateTimeKind kind = DateTimeKind::Unspecified;
 };
+
+inline std::ostream& operator<<(std::ostream& os, const DateTime& value) { return os << value.ToString(); }

@@ -24,4 +24,9 @@ class JsonService {
   T Deserialize(const std::string& text) const {
     return ReadJson<T>(engine::json::Parse(text));
   }
+  // The same for JSON already parsed.
+  template <class T>
+  T DeserializeJson(const Json& json) const {
+    return ReadJson<T>(json);
+  }
 };

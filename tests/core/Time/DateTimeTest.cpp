@@ -5,8 +5,6 @@
 #include "engine/core/Engine.h"
 #include "engine/device/DeviceClock.h"
 
-void PrintTo(const DateTime& d, std::ostream* os) { *os << d.ToString(); }
-
 namespace {
 
 using std::chrono::hours;

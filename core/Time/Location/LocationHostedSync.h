@@ -1,0 +1,49 @@
+#pragma once
+#include <memory>
+#include <optional>
+#include <string_view>
+
+#include "core/Time/Location/LocationInbound.h"
+#include "engine/io/HttpClient.h"
+#include "engine/tasks/Task.h"
+#include "rules/GameData/ApiConfigs.h"
+
+// Asks every endpoint of the utility server for its time at once; the first good answer wins.
+class LocationHostedSync {
+ public:
+  static constexpr std::string_view LOCATION_GET_ROUTE = "location/get";
+
+  struct Request {
+    std::string url;
+    engine::HttpHeaders headers;
+  };
+
+  static LocationHostedSync& Instance();
+
+  // The first good answer, or none when every endpoint failed or `timeout` seconds passed first. Requests still
+  // running at the end are left to finish. Cancelling the token ends the wait with OperationCanceled.
+  engine::Task<std::optional<LocationInbound>> FetchAsync(float timeout, engine::CancellationToken token);
+
+  // Plain-HTTP GET of "location/get" with the headers api_version, created_time (Unix seconds of the device clock)
+  // and hash (SHA-256 hex of the sum created_time + apiVersion in decimal followed by the shared secret).
+  static Request CreateRequest(const ApiUtilsConfigItem& config);
+
+ private:
+  // What one fetch has heard; each fetch has its own, so a late request of an earlier fetch cannot end a later one.
+  struct FetchState {
+    std::optional<LocationInbound> answer;
+    int completedRequests = 0;
+  };
+  static void SendRequest(const Request& request, std::shared_ptr<FetchState> state);
+  // An answer counts only with a success status, a readable body and the time member "7".
+  static std::optional<LocationInbound> ReadAnswer(const engine::HttpResponse& response);
+};
+
+// The entry point of the server-time request.
+class LocationManager {
+ public:
+  static LocationManager& Instance();
+  engine::Task<std::optional<LocationInbound>> FetchAsync(float timeout, engine::CancellationToken token) {
+    return LocationHostedSync::Instance().FetchAsync(timeout, token);
+  }
+};

@@ -47,5 +47,8 @@ std::shared_ptr<IAttributionSdk> Sdk::MakeSimulated(std::type_identity<IAttribut
 std::shared_ptr<ISocialSdk> Sdk::MakeSimulated(std::type_identity<ISocialSdk>) {
   return std::make_shared<SimSocialSdk>();
 }
+std::shared_ptr<IHapticsSdk> Sdk::MakeSimulated(std::type_identity<IHapticsSdk>) {
+  return std::make_shared<SimHapticsSdk>();
+}
 
 }  // namespace sdk

@@ -3,6 +3,7 @@
 #include <tuple>
 #include <type_traits>
 
+#include "sdk/Haptics/HapticsSdk.h"
 #include "sdk/ads/AdsSdk.h"
 #include "sdk/attribution/AttributionSdk.h"
 #include "sdk/backend/Analytics.h"
@@ -48,11 +49,12 @@ class Sdk {
   static std::shared_ptr<IStoreSdk> MakeSimulated(std::type_identity<IStoreSdk>);
   static std::shared_ptr<IAttributionSdk> MakeSimulated(std::type_identity<IAttributionSdk>);
   static std::shared_ptr<ISocialSdk> MakeSimulated(std::type_identity<ISocialSdk>);
+  static std::shared_ptr<IHapticsSdk> MakeSimulated(std::type_identity<IHapticsSdk>);
 
   std::tuple<std::shared_ptr<IBackend>, std::shared_ptr<IAnalytics>, std::shared_ptr<ICrashLog>,
              std::shared_ptr<IRemoteConfig>, std::shared_ptr<IAuth>, std::shared_ptr<IDocumentStore>,
              std::shared_ptr<IAdsSdk>, std::shared_ptr<IStoreSdk>, std::shared_ptr<IAttributionSdk>,
-             std::shared_ptr<ISocialSdk>>
+             std::shared_ptr<ISocialSdk>, std::shared_ptr<IHapticsSdk>>
       slots;
 };
 

@@ -1,0 +1,11 @@
+#include "battle/PoolManager/ReturnPool.h"
+
+#include "battle/PoolManager/PoolManager.h"
+#include "engine/core/Transform.h"
+
+void ReturnPool::OnEnable() { Invoke("InvokeReturnPool", ReturnDelayTime(), [this] { InvokeReturnPool(); }); }
+
+void ReturnPool::InvokeReturnPool() {
+  transform()->SetParent(nullptr, true);
+  PoolManager::Instance()->Remove(gameObject());
+}

@@ -4,11 +4,13 @@
 
 #include "battle/CharacterLogic/IGetStat.h"
 #include "battle/FSM/FSM_Controller.h"
+#include "battle/GameServices/GameServices.h"
 #include "core/Data/GameEnums.h"
 #include "core/Data/ResourceData.h"
 #include "engine/core/Cancellation.h"
 #include "engine/core/Handle.h"
 #include "engine/tasks/Task.h"
+#include "engine/tween/Tween.h"
 #include "rules/Stat/StatDictionary.h"
 
 class BaseCharacterView;
@@ -38,8 +40,8 @@ class BaseCharacterController : public FSM_Controller, public IGetStat {
   bool IsFreeze() const { return FreezeDuration > 0; }
   bool IsStun() const { return StunDuration > 0; }
 
-  // The view next to this controller (set by the kinds and the base); may be null.
-  virtual BaseCharacterView* CharacterView() const { return nullptr; }
+  // The view of this object (the kinds and the base name theirs); by default the one on the same object, may be null.
+  virtual BaseCharacterView* CharacterView() const;
 
   StatDictionary& GetStats() override { return FinalStat; }
   virtual void InitStatData(int unitId, bool isPlayer, bool isSpecialUnit, bool isBuff, float buffPercent,
@@ -54,7 +56,7 @@ class BaseCharacterController : public FSM_Controller, public IGetStat {
   // End of a life: leave the side list, tell the dungeons of a kill, back to the pool once.
   void OnDeadComplete();
 
-  BaseCharacterController* FindNearestTarget(float detectRange, const std::vector<BaseCharacterController*>& list,
+  BaseCharacterController* FindNearestTarget(float detectRange, const CharacterList& list,
                                              bool& isTargetInDetect) const;
   float ModifiedAttackRange() const;
   float ModifiedMeleeAttackRange() const;
@@ -95,10 +97,22 @@ class BaseCharacterController : public FSM_Controller, public IGetStat {
   // Base per-frame step: state update, stop line, status and attack timers. The kinds run it first.
   void Update() override;
 
+  // Places the pooled effect at the hit anchor as it stands now; a missing effect is logged, never fatal.
+  engine::Task<> SpawnPooledFx(std::string key);
+
   bool isPlayer = false;
   bool isSpecialUnit = false;
   int unitId = 0;
   bool isStop = false;
   bool _isInPool = false;
   engine::Handle<BaseCharacterController> currentTarget;
+  engine::Tween pushTween;
+
+ private:
+  // Pays at once; the pooled icon that flies to the counter is only the picture of the payment.
+  engine::Task<> PayDrop(std::string iconKey, ResourceID resource, std::int64_t amount, bool postTarget);
+  int ExtraFoodUnitId() const;
+  // Places a status effect on `controller`: over its head (stun) or at its feet.
+  engine::Task<> SpawnStatusVFX(std::string key, BaseCharacterController* controller, float duration,
+                                engine::CancellationToken token, bool overHead);
 };

@@ -1,0 +1,26 @@
+#include "battle/GameServices/DungeonStage.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "core/Data/DesignTableOf.h"
+#include "engine/core/EnumNames.h"
+
+template <>
+struct engine::EnumNames<DungeonRow> {
+  static constexpr std::array<std::pair<DungeonRow, std::string_view>, 3> values{{
+      {DungeonRow::Zombie, "Zombie"},
+      {DungeonRow::Legend, "Legend"},
+      {DungeonRow::Boss, "Boss"},
+  }};
+};
+
+const DungeonAgeData& RequireDungeonStage(DungeonRow row, int ageIndex) {
+  const auto& dungeons = DesignTableOf<DungeonConfig>().items;
+  auto position = static_cast<std::size_t>(row);
+  std::size_t stages = position < dungeons.size() ? dungeons[position].modeData.size() : 0;
+  if (ageIndex < 1 || static_cast<std::size_t>(ageIndex) > stages)
+    throw std::out_of_range(std::string(engine::EnumToString(row)) + " dungeon has no stage " +
+                            std::to_string(ageIndex) + " (it has " + std::to_string(stages) + ")");
+  return dungeons[position].modeData[static_cast<std::size_t>(ageIndex) - 1];
+}

@@ -1,6 +1,7 @@
 #include "core/UI/Toast/ToastManager.h"
 
 #include "core/UI/Sprites/SpriteHelper.h"
+#include "core/UI/Toast/ToastTemplates.h"
 #include "core/Utilities/Extensions/GameExtensions.h"
 #include "engine/content/ContentLoader.h"
 #include "engine/core/GameObject.h"
@@ -12,6 +13,11 @@ engine::Sprite ResourceSprite(ResourceID id) {
 }
 
 }  // namespace
+
+void ToastManager::Awake() {
+  MonoSingleton::Awake();
+  ToastTemplates::RegisterMissing();
+}
 
 std::string ToastManager::TemplateKey(ToastVisualType type) {
   return "toast_" + GameExtensions::ToLowercaseFormat(type);

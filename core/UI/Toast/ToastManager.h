@@ -49,6 +49,10 @@ class ToastManager : public MonoSingleton<ToastManager> {
   static std::string TemplateKey(ToastVisualType type);
   const std::map<ToastVisualType, ToastQueue>& Queues() const { return _toastQueueDictionary; }
 
+ protected:
+  // Registers the shipped toast templates that no one has registered yet.
+  void Awake() override;
+
  private:
   using Initialise = std::function<void(Toast* toast, std::function<void(Toast*)> endAction)>;
   engine::Task<void> ShowToast(ToastVisualType type, EndCallback onEnd, Initialise initialise);

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,4 +30,22 @@ class QuestHelper {
   static std::string GetEventQuestDescription(const QuestData& questData);
   // The required amount of a new quest: fixedRequired when above 0, else computed from the player's state.
   static int GetValueQuestRequired(const QuestConfigElement& element);
+
+  // ---- progress, texts and event quests (QuestHelperProgress.cpp, QuestHelperTexts.cpp, QuestHelperEvent.cpp) ----
+  // Progress of the current daily quest, from the sixth battle on and in the campaign battle only (watched ads count
+  // anywhere); posts NT::QuestChange only when the quest counted.
+  static void UpdateQuest(QuestType questType, std::int64_t valueAdd);
+  // The localized text of a daily quest, numbers in the short format.
+  static std::string GetDescription(const QuestData& questData);
+  // Creates the event quests, one per event row, unless the event record holds some.
+  static void GenerateListQuestEventIfNeeded();
+  // While the event window is open: progress of the event quests; a quest that completes pays its reward at once
+  // and shows it in a toast, after which the reward flies to its counter.
+  static void UpdateEventQuest(QuestType questType, std::int64_t valueAdd);
+  // Pays a completed event quest's reward without a counter update and shows it: a quest toast with the quest's
+  // text, then the fly-in counting up from the MonsterCoin balance before the reward.
+  static void PayEventQuestReward(const QuestData& questData);
+  // The event quest with that id; none when the event record has no such quest.
+  static std::optional<QuestData> GetQuestData(int questId);
+  static void ResetEventQuestData();
 };

@@ -15,7 +15,9 @@ const CommonRuneConfig& Common() {
 
 }  // namespace
 
-int RuneHelper::GetRequiredFragmentToLevel(int level) { return RequiredFragmentToLevel(Common().fragmentRequired, level); }
+int RuneHelper::GetRequiredFragmentToLevel(int level) {
+  return RequiredFragmentToLevel(Common().fragmentRequired, level);
+}
 
 bool RuneHelper::CanUpgradeRune(int runeId) {
   const RuneData* rune = Player::CurrentUser().CurrentRunes.Find(runeId);

@@ -3,6 +3,7 @@
 #include "core/Data/DesignTableOf.h"
 #include "core/Data/Player.h"
 #include "core/Utilities/Constants/Constants.h"
+#include "core/Utilities/Singleton/Singleton.h"
 #include "rules/Equipment/EqmHelper.h"
 #include "rules/Rune/RuneHelper.h"
 #include "rules/Stat/MissingRowLog.h"
@@ -19,10 +20,8 @@ struct Caches {
   SharedStatDictionary all;
 };
 
-Caches& Cache() {
-  static Caches caches;
-  return caches;
-}
+// One set of caches per run of the game.
+Caches& Cache() { return Singleton::Of<Caches>(); }
 
 // The cached table, or a new one built from the player's data of this moment. The slot is filled only after the
 // build succeeded, so a failing build leaves no half-built table behind.

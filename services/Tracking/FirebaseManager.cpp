@@ -1,0 +1,242 @@
+#include "services/Tracking/FirebaseManager.h"
+
+#include <cctype>
+#include <chrono>
+#include <sstream>
+#include <stdexcept>
+
+#include "core/Data/Player.h"
+#include "core/Utilities/Constants/NT.h"
+#include "core/Utilities/Constants/TimeConstant.h"
+#include "core/Utilities/Notification/NotificationCenter.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Time.h"
+#include "engine/tasks/Tasks.h"
+#include "services/Mediation/AdsManager.h"
+#include "services/Tracking/FirebaseRemoteConfigKey.h"
+#include "services/Tracking/MktTrackingManager.h"
+
+namespace {
+
+std::string Lower(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return text;
+}
+
+sdk::Sdk& Backend() { return sdk::Sdk::Current(); }
+
+}  // namespace
+
+void FirebaseManager::OnDestroy() {
+  if (Auth) Auth->RemoveStateChangedListener(authListener);
+}
+
+engine::Task<void> FirebaseManager::InitAsync() {
+  auto token = GetCancellationTokenOnDestroy();
+  _isInitialized = false;
+  _guestService = std::make_unique<FirebaseGuestService>();
+  Status = co_await engine::WithCancellation(Backend().Get<sdk::IBackend>().CheckAndFixDependenciesAsync(), token);
+  if (Status != sdk::DependencyStatus::Available) {
+    engine::Debug::LogError("[FIREBASE] Could not resolve all dependencies: " + engine::EnumToString(Status));
+    co_return;
+  }
+  _isInitialized = true;
+  RecordCrashlytics("[FIREBASE] Initialize done");
+  auto& analytics = Backend().Get<sdk::IAnalytics>();
+  analytics.SetAnalyticsCollectionEnabled(true);
+  analytics.SetSessionTimeoutDuration(std::chrono::minutes(SessionTimeoutMinutes));
+  FirebaseCrashlyticsInitialized();
+  FirebaseAuthInitialized();
+  FirebaseFirestoreInitialized(Status);
+  FirebaseRemoteConfigInitialized();
+  NotificationCenter::Instance().Post(NT::FirebaseInitComplete);
+}
+
+void FirebaseManager::FirebaseCrashlyticsInitialized() {
+  auto& crashLog = Backend().Get<sdk::ICrashLog>();
+  crashLog.SetCollectionEnabled(true);
+  crashLog.SetReportUncaughtExceptionsAsFatal(false);
+}
+
+void FirebaseManager::FirebaseAuthInitialized() {
+  // Each start-up replaces the handler of the one before, so a sign-in change is handled once.
+  if (Auth) Auth->RemoveStateChangedListener(authListener);
+  Auth = &Backend().Get<sdk::IAuth>();
+  authListener = Auth->AddStateChangedListener([this] { OnAuthStateChanged(); });
+  OnAuthStateChanged();
+}
+
+void FirebaseManager::FirebaseFirestoreInitialized(sdk::DependencyStatus) {
+  _cachedDocRefs.clear();
+  database = &Backend().Get<sdk::IDocumentStore>();
+}
+
+void FirebaseManager::FirebaseRemoteConfigInitialized() {
+  FirebaseRemoteConfig = &Backend().Get<sdk::IRemoteConfig>();
+  SetDefault();
+}
+
+void FirebaseManager::SetDefault() {
+  try {
+    FirebaseRemoteConfig->SetDefaults(FirebaseRemoteConfigKey::GetDefault());
+  } catch (const std::exception& e) {
+    engine::Debug::LogException(e);
+  }
+}
+
+engine::Task<void> FirebaseManager::FetchData() {
+  if (!FirebaseRemoteConfig) co_return;
+  auto token = GetCancellationTokenOnDestroy();
+  bool fetched = false;
+  try {
+    co_await engine::WithCancellation(FirebaseRemoteConfig->FetchAsync(), token);
+    co_await engine::WithCancellation(FirebaseRemoteConfig->ActivateAsync(), token);
+    fetched = true;
+  } catch (const engine::OperationCanceled&) {
+    throw;
+  } catch (const std::exception& e) {
+    engine::Debug::LogWarning(std::string("[FIREBASE] Remote config fetch failed: ") + e.what());
+  }
+  if (!fetched) {
+    RetryFetchData().Forget();
+    co_return;
+  }
+  try {
+    _getSuccessRemoteConfig = true;
+    NotificationCenter::Instance().Post(NT::RemoteConfigFetchComplete);
+  } catch (const std::exception& e) {
+    engine::Debug::LogException(e);
+  }
+}
+
+engine::Task<void> FirebaseManager::RetryFetchData() {
+  // Begins after the failed attempt has ended, never inside it.
+  co_await engine::Yield(GetCancellationTokenOnDestroy());
+  co_await FetchData();
+}
+
+engine::Task<FirebaseSignInResult> FirebaseManager::LoginGuest() {
+  if (!_guestService) _guestService = std::make_unique<FirebaseGuestService>();
+  return _guestService->LoginGuest();
+}
+
+bool FirebaseManager::IsSignedIn() const { return Auth && Auth->CurrentUser(); }
+
+void FirebaseManager::OnAuthStateChanged() {
+  auto current = Auth ? Auth->CurrentUser() : nullptr;
+  if (current == User) {
+    RecordCrashlytics("[FIREBASE] Signed in");
+    return;
+  }
+  if (IsSignedIn()) {
+    User = current;
+    const std::string& id = User->UserId;
+    engine::Debug::Log("[FIREBASE AUTH] Signed in ID = " + id);
+    RecordCrashlytics("[FIREBASE] Signed in");
+    Backend().Get<sdk::IAnalytics>().SetUserId(id);
+    Backend().Get<sdk::ICrashLog>().SetUserId(id);
+    AdsManager::Instance()->SetUserId(id);
+    Backend().Get<sdk::IAnalytics>().SetUserProperty("player_id", id);
+  } else if (User) {
+    engine::Debug::Log("[FIREBASE AUTH] Signed out ID = " + User->UserId);
+  }
+}
+
+void FirebaseManager::RecordCrashlytics(const std::string& content) {
+  std::ostringstream message;
+  message << content << " (elapsed=" << engine::Time::realtimeSinceStartup() << "s)";
+  engine::Debug::Log(message.str());
+}
+
+void FirebaseManager::LogEvent(const std::string& eventName, const std::vector<sdk::AnalyticsParameter>& parameters) {
+  if (!_isInitialized) return;
+  LogUserProperties();
+  Backend().Get<sdk::IAnalytics>().LogEvent(eventName, parameters);
+}
+
+void FirebaseManager::LogUserProperties() {
+  if (!_isInitialized || !Player::Instance().userInfo) return;
+  UserInfo& user = Player::CurrentUser();
+  std::int64_t coin = user.GetResource(ResourceID::Coin);
+  std::int64_t gem = user.GetResource(ResourceID::Gem);
+  MktTrackingManager::Instance()->SetPropertyFirebase();
+  SetUserProperty("player_id", user.GuestPlayerId);
+  SetUserProperty("online_time", std::to_string(user.Tracking.OnlineTime));
+  SetUserProperty("age", std::to_string(user.CurPlayerAgeIndex));
+  SetUserProperty("created_time", std::to_string(TimeConstant::TotalSecond(user.Tracking.CreatedTime)));
+  SetUserProperty("quest_count", std::to_string(user.Tracking.QuestCount));
+  SetUserProperty("max_stage", std::to_string(user.HighestEnemyAgeIndex));
+  SetUserProperty("iap_count", std::to_string(user.Tracking.IAPCount));
+  SetUserProperty("iaa_count", std::to_string(user.Tracking.IAACount));
+  SetUserProperty("remaining_gold", std::to_string(coin));
+  SetUserProperty("remaining_gem", std::to_string(gem));
+}
+
+void FirebaseManager::SetUserProperty(const std::string& name, const std::string& property) {
+  if (!_isInitialized) return;
+  Backend().Get<sdk::IAnalytics>().SetUserProperty(Lower(name), Lower(property));
+}
+
+void FirebaseManager::TrackSessionStart(int sessionStart) {
+  LogEvent("session_start_" + std::to_string(sessionStart), {});
+}
+
+void FirebaseManager::TrackEarnResourceEvent(const std::string& itemCategory, const std::string& itemName,
+                                             const std::string& itemId, const std::string& source,
+                                             const std::string& sourceId, std::int64_t value,
+                                             std::int64_t remainingValue) {
+  LogEvent("earn_resource", {{"item_category", itemCategory},
+                             {"item_name", itemName},
+                             {"item_id", itemId},
+                             {"source", source},
+                             {"source_id", sourceId},
+                             {"value", value},
+                             {"remaining_value", remainingValue}});
+}
+
+std::shared_ptr<const DocumentReference> FirebaseManager::Document(const std::string& collectionName,
+                                                                   const std::string& documentId) {
+  if (!database) throw std::logic_error("the cloud document database is not started");
+  auto& reference = _cachedDocRefs[{collectionName, documentId}];
+  if (!reference) reference = std::make_shared<const DocumentReference>(DocumentReference{collectionName, documentId});
+  return reference;
+}
+
+engine::Task<std::optional<DocumentSnapshot>> FirebaseManager::GetDocumentSnapshot(const std::string& collectionName,
+                                                                                   const std::string& documentId) {
+  auto reference = Document(collectionName, documentId);
+  return Read(database, std::move(reference));
+}
+
+engine::Task<bool> FirebaseManager::SaveDocument(const std::string& collectionName, const std::string& documentId,
+                                                 CloudValue documentData) {
+  auto reference = Document(collectionName, documentId);
+  return Write(database, std::move(reference), std::move(documentData));
+}
+
+engine::Task<std::optional<DocumentSnapshot>> FirebaseManager::Read(
+    sdk::IDocumentStore* db, std::shared_ptr<const DocumentReference> reference) {
+  std::optional<CloudValue> fields;
+  try {
+    fields = co_await db->GetAsync(reference->Collection, reference->Id);
+  } catch (const std::exception& e) {
+    // Offline or refused: no document for the caller, but not silently.
+    engine::Debug::LogError("[FIREBASE] Reading " + reference->Collection + "/" + reference->Id +
+                            " failed: " + e.what());
+    co_return std::nullopt;
+  }
+  if (!fields) co_return DocumentSnapshot{false, {}};
+  co_return DocumentSnapshot{true, std::move(*fields)};
+}
+
+engine::Task<bool> FirebaseManager::Write(sdk::IDocumentStore* db, std::shared_ptr<const DocumentReference> reference,
+                                          CloudValue documentData) {
+  try {
+    co_await db->SetAsync(reference->Collection, reference->Id, std::move(documentData));
+  } catch (const std::exception& e) {
+    engine::Debug::LogError("[FIREBASE] Writing " + reference->Collection + "/" + reference->Id +
+                            " failed: " + e.what());
+    co_return false;
+  }
+  co_return true;
+}

@@ -68,7 +68,9 @@ bool UserInfo::IsMaxAgeInCurrentTimeline() const { return CurPlayerAgeIndex == N
 
 void UserInfo::EvolvePlayerState(const std::function<void()>& callback) {
   if (CurPlayerAgeIndex > Constants::MAX_AGE_TEST - 1 || IsMaxAgeInCurrentTimeline()) return;
+  // Both rows are found before anything changes, so a table without the next age fails with the record intact.
   const ResourceData& price = RequireAge(CurrentTimeLine, CurPlayerAgeIndex).evolveData;
+  const AgeData& next = RequireAge(CurrentTimeLine, CurPlayerAgeIndex + 1);
   AddResource(price.resourceType, -price.value, true);
   ++CurPlayerAgeIndex;
   if (!StatHelper::IsBattleResetActive()) {
@@ -76,7 +78,7 @@ void UserInfo::EvolvePlayerState(const std::function<void()>& callback) {
     curEnemyAgeIndex = 1;
   }
   CurFoodLevel = 1;
-  CurBaseHpLevel = RequireAge(CurrentTimeLine, CurPlayerAgeIndex).playerUnit.baseLevel;
+  CurBaseHpLevel = next.playerUnit.baseLevel;
   SetResource(ResourceID::Coin, 0);
   UpdateCurPlayerUnits();
   NotificationCenter::Instance().Post(NT::UpdateEnhancedUI);
@@ -93,6 +95,8 @@ void UserInfo::UpdateCurPlayerUnits() {
 }
 
 void UserInfo::TravelTimeline() {
+  // Found before anything changes: travelling past the last timeline fails with the record intact.
+  const AgeData& firstAge = RequireAge(CurrentTimeLine + 1, 1);
   ++CurrentTimeLine;
   ProcessTravelTimelineAction(CurrentTimeLine);
   FightStateHooks::ResetGameState();
@@ -105,7 +109,7 @@ void UserInfo::TravelTimeline() {
   HighestEnemyAgeIndex = 1;
   curEnemyAgeIndex = 1;
   CurFoodLevel = 1;
-  CurBaseHpLevel = RequireAge(CurrentTimeLine, 1).playerUnit.baseLevel;
+  CurBaseHpLevel = firstAge.playerUnit.baseLevel;
   SetResource(ResourceID::Coin, 0);
   UpdateCurPlayerUnits();
   NotificationCenter::Instance().Post(NT::UpdateEnhancedUI);

@@ -228,6 +228,21 @@ TEST(TimelineTravel, NewTimelinesOpenDungeonsTheEventAndTheDefaultHero) {
   EXPECT_EQ(u.GetResource(ResourceID::ZombieKey), 3);  // other timelines grant nothing more
 }
 
+TEST(TimelineTravel, PastTheLastTimelineTheTravelFailsAndChangesNothing) {
+  World w;
+  w.Load();
+  UserInfo& u = w.User();
+  const int last = DesignTableOf<TimelineConfig>().GetMaxTimeline();
+  u.CurrentTimeLine = last;
+  u.CurPlayerAgeIndex = 4;
+  u.SetResource(ResourceID::Coin, 800);
+  EXPECT_THROW(u.TravelTimeline(), std::out_of_range);
+  EXPECT_EQ(u.CurrentTimeLine, last);
+  EXPECT_EQ(u.CurPlayerAgeIndex, 4);
+  EXPECT_EQ(u.GetResource(ResourceID::Coin), 800);
+  EXPECT_EQ(w.fightResets, 0);
+}
+
 TEST(TimelineSkip, EveryConditionMustHold) {
   struct Case {
     const char* name;

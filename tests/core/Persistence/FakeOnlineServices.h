@@ -1,5 +1,7 @@
 #pragma once
+#include <functional>
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -8,7 +10,7 @@
 #include "engine/tasks/Tasks.h"
 
 // Online services that record every call in order and keep documents in memory. A test sets the answers first;
-// `backendDelayFrames` makes the backend start-up take that many frames.
+// `failing` names an awaited call that fails, `onCall` sees each call as it is made.
 class FakeOnlineServices : public OnlineServices {
  public:
   std::vector<std::string> calls;
@@ -17,31 +19,32 @@ class FakeOnlineServices : public OnlineServices {
   bool saveSucceeds = true;
   bool readFails = false;
   bool initFails = false;
-  int backendDelayFrames = 0;
+  std::string failing;
+  std::function<void(const std::string&)> onCall;
 
-  void MktTrackingInit() override { calls.push_back("MktTrackingInit"); }
+  void MktTrackingInit() override { Note("MktTrackingInit"); }
   engine::Task<void> InitializeMediationAsync() override { return Step("InitializeMediationAsync"); }
   engine::Task<void> InitializePurchasing() override { return Step("InitializePurchasing"); }
   engine::Task<void> InitAsync() override {
-    calls.push_back("InitAsync");
+    Note("InitAsync");
     if (initFails) throw std::runtime_error("backend start-up failed");
-    co_await engine::DelayFrames(backendDelayFrames);
+    co_return;
   }
   engine::Task<void> FetchData() override { return Step("FetchData"); }
   engine::Task<FirebaseSignInResult> LoginGuest() override {
-    calls.push_back("LoginGuest");
+    Note("LoginGuest");
     co_return signIn;
   }
-  void TrackSessionStart(int n) override { calls.push_back("TrackSessionStart " + std::to_string(n)); }
+  void TrackSessionStart(int n) override { Note("TrackSessionStart " + std::to_string(n)); }
   engine::Task<std::optional<DocumentSnapshot>> GetDocumentSnapshot(std::string collection, std::string id) override {
-    calls.push_back("GetDocumentSnapshot " + collection + "/" + id);
+    Note("GetDocumentSnapshot " + collection + "/" + id);
     if (readFails) co_return std::nullopt;
     auto it = documents.find({collection, id});
     if (it == documents.end()) co_return DocumentSnapshot{false, {}};
     co_return DocumentSnapshot{true, it->second};
   }
   engine::Task<bool> SaveDocument(std::string collection, std::string id, CloudValue data) override {
-    calls.push_back("SaveDocument " + collection + "/" + id);
+    Note("SaveDocument " + collection + "/" + id);
     if (saveSucceeds) documents[{collection, id}] = std::move(data);
     co_return saveSucceeds;
   }
@@ -53,8 +56,13 @@ class FakeOnlineServices : public OnlineServices {
   }
 
  private:
+  void Note(const std::string& call) {
+    calls.push_back(call);
+    if (onCall) onCall(call);
+  }
   engine::Task<void> Step(std::string name) {
-    calls.push_back(name);
+    Note(name);
+    if (name == failing) throw std::runtime_error(name + " failed");
     co_await engine::NextFrame();
   }
 };

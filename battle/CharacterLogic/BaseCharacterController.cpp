@@ -29,6 +29,8 @@ float StatOrZero(const StatDictionary& stats, StatType type) {
 
 }  // namespace
 
+float BaseCharacterController::GetStatValue(StatType type) const { return StatOrZero(FinalStat, type); }
+
 BaseCharacterView* BaseCharacterController::CharacterView() const {
   return gameObject()->GetComponent<BaseCharacterView>();
 }
@@ -37,23 +39,15 @@ void BaseCharacterController::OnEnable() { _isInPool = false; }
 
 void BaseCharacterController::InitStatData(int unitId_, bool isPlayer_, bool isSpecialUnit_, bool isBuff,
                                            float buffPercent, bool isDecoy, float decoyHealthPercent) {
-  isPlayer = isPlayer_;
-  unitId = unitId_;
-  IsBuff = isBuff;
-  isSpecialUnit = isSpecialUnit_;
-  isStop = false;
-  FreezeDuration = 0;
-  StunDuration = 0;
-  // A new life starts without the target (and so the compensation) of the last one.
-  currentTarget.Reset();
-  FinalStat.clear();
+  ResetLife(unitId_, isPlayer_, isSpecialUnit_, isBuff);
 
   switch (GameServices::Instance().gameState()) {
     case GameState::Battle:
     case GameState::Zombie:
     case GameState::Legend: {
       bool canScale = GameServices::Instance().gameState() == GameState::Battle;
-      FinalStat = isSpecialUnit ? StatHelper::GetFinalStatHero(unitId) : StatHelper::GetFinalStat(unitId, isPlayer, canScale);
+      FinalStat =
+          isSpecialUnit ? StatHelper::GetFinalStatHero(unitId) : StatHelper::GetFinalStat(unitId, isPlayer, canScale);
       break;
     }
     case GameState::Monster:
@@ -63,7 +57,8 @@ void BaseCharacterController::InitStatData(int unitId_, bool isPlayer_, bool isS
       if (!isPlayer)
         FinalStat = StatHelper::GetFinalStatChildUnit(unitId, buffPercent);
       else
-        FinalStat = isSpecialUnit ? StatHelper::GetFinalStatHero(unitId) : StatHelper::GetFinalStat(unitId, true, false);
+        FinalStat =
+            isSpecialUnit ? StatHelper::GetFinalStatHero(unitId) : StatHelper::GetFinalStat(unitId, true, false);
       break;
     case GameState::Lobby:
     case GameState::EndGame:
@@ -77,10 +72,23 @@ void BaseCharacterController::InitStatData(int unitId_, bool isPlayer_, bool isS
     int firstUnit = units.empty() ? 0 : units.begin()->first;
     CurrentHp = StatOrZero(StatHelper::GetFinalStat(firstUnit, isPlayer, false), StatType::Hp) * decoyHealthPercent;
   } else {
-    CurrentHp = StatOrZero(FinalStat, StatType::Hp);
+    CurrentHp = GetStatValue(StatType::Hp);
   }
   MaxHp = CurrentHp;
   if (isBuff) OnTriggerBuffSkill(buffPercent);
+}
+
+void BaseCharacterController::ResetLife(int unitId_, bool isPlayer_, bool isSpecialUnit_, bool isBuff) {
+  isPlayer = isPlayer_;
+  unitId = unitId_;
+  IsBuff = isBuff;
+  isSpecialUnit = isSpecialUnit_;
+  isStop = false;
+  FreezeDuration = 0;
+  StunDuration = 0;
+  // A new life starts without the target (and so the compensation) of the last one.
+  currentTarget.Reset();
+  FinalStat.clear();
 }
 
 void BaseCharacterController::Update() {
@@ -109,8 +117,8 @@ void BaseCharacterController::UpdateStun() {
   if (StunDuration > 0) StunDuration -= engine::Time::deltaTime();
 }
 
-BaseCharacterController* BaseCharacterController::FindNearestTarget(
-    float detectRange, const CharacterList& list, bool& isTargetInDetect) const {
+BaseCharacterController* BaseCharacterController::FindNearestTarget(float detectRange, const CharacterList& list,
+                                                                    bool& isTargetInDetect) const {
   BaseCharacterController* nearest = nullptr;
   float best = std::numeric_limits<float>::max();
   float x = transform()->position().x;
@@ -128,14 +136,14 @@ BaseCharacterController* BaseCharacterController::FindNearestTarget(
 }
 
 float BaseCharacterController::ModifiedAttackRange() const {
-  float range = StatOrZero(FinalStat, StatType::AtkRange);
+  float range = GetStatValue(StatType::AtkRange);
   if (auto* target = CurrentTarget())
     if (const float* bonus = target->FinalStat.Find(StatType::CompensateRange)) range += *bonus;
   return range;
 }
 
 float BaseCharacterController::ModifiedMeleeAttackRange() const {
-  float range = StatOrZero(FinalStat, StatType::MeleeAtkRange);
+  float range = GetStatValue(StatType::MeleeAtkRange);
   if (auto* target = CurrentTarget())
     if (const float* bonus = target->FinalStat.Find(StatType::CompensateRange)) range += *bonus;
   return range;

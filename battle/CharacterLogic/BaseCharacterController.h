@@ -30,8 +30,8 @@ class BaseCharacterController : public FSM_Controller, public IGetStat {
   bool IsDead = false;
   StatDictionary FinalStat;
   bool IsPlayer() const { return isPlayer; }
-  bool hasDieVFX = false;   // template: blood explosion and leave at once instead of the dead state
-  std::string hitVFXName;   // template: pool key of the hit effect on this object's targets
+  bool hasDieVFX = false;  // template: blood explosion and leave at once instead of the dead state
+  std::string hitVFXName;  // template: pool key of the hit effect on this object's targets
   int UnitId() const { return unitId; }
   bool IsStop() const { return isStop; }
   float AttackCoolDown = 0;
@@ -44,8 +44,10 @@ class BaseCharacterController : public FSM_Controller, public IGetStat {
   virtual BaseCharacterView* CharacterView() const;
 
   StatDictionary& GetStats() override { return FinalStat; }
-  virtual void InitStatData(int unitId, bool isPlayer, bool isSpecialUnit, bool isBuff, float buffPercent,
-                            bool isDecoy, float decoyHealthPercent);
+  // A stat of FinalStat, 0 when the table lacks it.
+  float GetStatValue(StatType type) const;
+  virtual void InitStatData(int unitId, bool isPlayer, bool isSpecialUnit, bool isBuff, float buffPercent, bool isDecoy,
+                            float decoyHealthPercent);
   // Base: shows the impact effect and completes when it is placed (or could not be had).
   virtual engine::Task<> OnDamaged(float damage, bool isForceKill);
   virtual void OnDead();
@@ -97,6 +99,8 @@ class BaseCharacterController : public FSM_Controller, public IGetStat {
   // Base per-frame step: state update, stop line, status and attack timers. The kinds run it first.
   void Update() override;
 
+  // The first step of every initialisation: side, id and flags of the new life; no stop, status, target or stats.
+  void ResetLife(int unitId, bool isPlayer, bool isSpecialUnit, bool isBuff);
   // Places the pooled effect at the hit anchor as it stands now; a missing effect is logged, never fatal.
   engine::Task<> SpawnPooledFx(std::string key);
 

@@ -18,11 +18,6 @@ void RaiseStat(StatDictionary& stats, StatType type, float scale) {
   if (float* v = stats.Find(type)) *v += *v * scale;
 }
 
-float HpOf(const StatDictionary& stats) {
-  const float* hp = stats.Find(StatType::Hp);
-  return hp ? *hp : 0;
-}
-
 }  // namespace
 
 void BaseCharacterController::OnTriggerFreeze(float freezeDuration, float freezeDamage,
@@ -43,7 +38,7 @@ void BaseCharacterController::OnTriggerStun(float stunDuration, float stunDamage
 }
 
 void BaseCharacterController::OnTriggerBuffSkill(float scalePercent) {
-  float hp = HpOf(FinalStat);
+  float hp = GetStatValue(StatType::Hp);
   RaiseStat(FinalStat, StatType::Damage, scalePercent);
   MaxHp += hp * scalePercent;
   CurrentHp += hp * scalePercent;
@@ -52,7 +47,7 @@ void BaseCharacterController::OnTriggerBuffSkill(float scalePercent) {
 }
 
 void BaseCharacterController::OnTriggerMoraleSkill(float scalePercent) {
-  float hp = HpOf(FinalStat);
+  float hp = GetStatValue(StatType::Hp);
   RaiseStat(FinalStat, StatType::Damage, scalePercent);
   MaxHp += hp * scalePercent;
   CurrentHp += hp * scalePercent;
@@ -74,8 +69,7 @@ engine::Task<> BaseCharacterController::OnTriggerPushSkill(float pushDistance, f
 engine::Task<> BaseCharacterController::OnTriggerShockSkill(float shockDamagePercent, float shockRange,
                                                             engine::CancellationToken token) {
   SpawnShockVFX(this, kShockEffectSeconds, token).Forget();
-  const float* damage = FinalStat.Find(StatType::Damage);
-  OnShockDamage(shockRange, (damage ? *damage : 0) * shockDamagePercent);
+  OnShockDamage(shockRange, GetStatValue(StatType::Damage) * shockDamagePercent);
   co_return;
 }
 
@@ -109,8 +103,7 @@ engine::Task<> BaseCharacterController::SpawnShockVFX(BaseCharacterController* c
 }
 
 engine::Task<> BaseCharacterController::SpawnStatusVFX(std::string key, BaseCharacterController* controller,
-                                                       float duration, engine::CancellationToken token,
-                                                       bool overHead) {
+                                                       float duration, engine::CancellationToken token, bool overHead) {
   engine::Handle<BaseCharacterController> target(controller);
   // The skill's token, and the end of this object: the effect is placed on it after the wait.
   auto linked = engine::CancellationSource::CreateLinked(token, GetCancellationTokenOnDestroy());

@@ -1,16 +1,21 @@
 #include "battle/CharacterLogic/BaseCharacterView.h"
 
+#include "battle/GameServices/GameServices.h"
+#include "battle/HealthBar/HealthBarView.h"
+#include "battle/PoolManager/PoolManager.h"
 #include "core/Utilities/Extensions/TransformExtensions.h"
 #include "core/Utilities/GlobalFunction.h"
+#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/tasks/Awaitables.h"
 #include "engine/tween/ValueTweens.h"
+#include "engine/ui/RectTransform.h"
 
 void BaseCharacterView::Awake() {
   if (skeletonAnimation && skeletonAnimation->animationState()) {
     listenedState = skeletonAnimation->animationState();
-    listenedState->onEvent.AddListener(
-        [this](engine::TrackEntry&, const engine::SkeletonEvent& e) { HandleEvent(e); }, this);
+    listenedState->onEvent.AddListener([this](engine::TrackEntry&, const engine::SkeletonEvent& e) { HandleEvent(e); },
+                                       this);
     listenedState->onComplete.AddListener([this](engine::TrackEntry& entry) { HandleComplete(entry); }, this);
   }
   if (!shadow) shadow = TransformExtensions::FindChildTransform(transform(), "Shadow");
@@ -83,7 +88,9 @@ void BaseCharacterView::HandleComplete(engine::TrackEntry& trackEntry) {
   }
 }
 
-void BaseCharacterView::PlayAnimOnRun() { GlobalFunction::PlaySkeletonAnimation(skeletonAnimation, animRun, 1, true, 0); }
+void BaseCharacterView::PlayAnimOnRun() {
+  GlobalFunction::PlaySkeletonAnimation(skeletonAnimation, animRun, 1, true, 0);
+}
 
 void BaseCharacterView::PlayAnimOnIdle() {
   GlobalFunction::PlaySkeletonAnimation(skeletonAnimation, animIdle, 1, true, 0);
@@ -157,6 +164,21 @@ void BaseCharacterView::UpdatePauseBehaviour(PauseCause cause, bool isAlive, boo
     pausedBy &= ~cause;
     if (!pausedBy) skeletonAnimation->timeScale = timeScaleOnPause;
   }
+}
+
+engine::Task<> BaseCharacterView::ShowHealthBar(BaseCharacterController* controller) {
+  engine::GameObject* bar = nullptr;
+  try {
+    bar = co_await PoolManager::Instance()->Get(HealthBarView::PoolKey, GetCancellationTokenOnDestroy(), true);
+  } catch (const engine::OperationCanceled&) {
+    throw;
+  } catch (const std::exception& e) {
+    engine::Debug::LogError(std::string("Health bar not shown: ") + e.what());
+    co_return;
+  }
+  engine::RectTransform* panel = GameServices::Instance().parentPanel.Get();
+  bar->transform()->SetParent(panel ? panel->transform() : nullptr, true);
+  if (auto* view = bar->GetComponent<HealthBarView>()) view->Init(anchorHub, controller, false);
 }
 
 engine::Vector3 BaseCharacterView::HitTargetPosition() const {

@@ -11,6 +11,8 @@
 #include "engine/tasks/Task.h"
 #include "engine/tween/Tween.h"
 
+class BaseCharacterController;
+
 // The view of every unit, hero, boss and base: plays what the behaviour states decide and reports back through
 // the four callbacks. One view serves every life of its pooled object; InitView brings it back to the whole,
 // normally coloured, correctly sized state.
@@ -54,6 +56,8 @@ class BaseCharacterView : public ViewItem {
   void HideFlash();
   void UpdateFreezeBehaviour(bool isAlive, bool isFreeze);
   void UpdateStunBehaviour(bool isAlive, bool isStun);
+  // The bar over a unit, from its first hit on; a bar that cannot be had is logged, never fatal.
+  engine::Task<> ShowHealthBar(BaseCharacterController* controller);
   void GrayScaleOnDead(bool isGray);
   void SetMaterialColor(engine::Color color);
   void FadeOut();

@@ -1,0 +1,60 @@
+#include "battle/CharacterLogic/BossUnit/BossController.h"
+
+#include "battle/CharacterLogic/RangeCharacter/Projectile/BaseProjectile.h"
+#include "battle/PoolManager/PoolManager.h"
+#include "core/Data/DesignTableOf.h"
+#include "core/Data/Player.h"
+#include "core/Utilities/Constants/NT.h"
+#include "core/Utilities/Notification/NotificationCenter.h"
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "rules/Stat/StatHelper.h"
+
+void BossController::InitStatData(int unitId_, bool isPlayer_, bool isSpecialUnit_, bool isBuff, float /*buffPercent*/,
+                                  bool /*isDecoy*/, float /*decoyHealthPercent*/) {
+  ResetLife(unitId_, isPlayer_, isSpecialUnit_, isBuff);
+  FinalStat = StatHelper::GetFinalStatBoss(unitId);
+  CurrentHp = MaxHp = GetStatValue(StatType::Hp);
+
+  bossRunState.parentController = this;
+  bossAttackState.parentController = this;
+  bossIdleState.parentController = this;
+  bossDeadState.parentController = this;
+  bossWinState.parentController = this;
+
+  const BossDataConfigItem* row =
+      DesignTableOf<BossDataConfig>().GetBossDataConfigItem(Player::CurrentUser().curBossAgeIndex);
+  _bossDataConfigItem = row ? std::optional(*row) : std::nullopt;
+  bossProjectileNumber = row ? static_cast<int>(row->projectileBossData.size()) : 0;
+
+  InitUnitBehaviour();
+  if (bossView) bossView->InitView(isBuff, isSpecialUnit);
+  StartLife(unitId != WalkingBossId);
+}
+
+engine::Task<> BossController::OnDamaged(float damage, bool isForceKill) {
+  co_await BaseCharacterController::OnDamaged(damage, isForceKill);
+  if (bossView) co_await bossView->ShowFlash();
+  CurrentHp = isForceKill ? 0 : CurrentHp - damage;
+  NotificationCenter::Instance().Post(NT::UpdateVisualBossHpBar);
+}
+
+engine::Task<> BossController::SpawnProjectile(BaseCharacterController* target, int projectileIndex) {
+  const auto* kinds = _bossDataConfigItem ? &_bossDataConfigItem->projectileBossData : nullptr;
+  std::size_t index = static_cast<std::size_t>(projectileIndex);
+  if (!kinds || projectileIndex < 0 || index >= kinds->size() || !bossView ||
+      index >= bossView->spawnProjectilePos.size() || !bossView->spawnProjectilePos[index]) {
+    engine::Debug::LogError("Boss " + std::to_string(unitId) + " has no projectile kind " +
+                            std::to_string(projectileIndex) + " with a launch point");
+    co_return;
+  }
+  ProjectileBossData kind = (*kinds)[index];
+  engine::Handle<BaseCharacterController> aim(target);
+  engine::GameObject* projectile =
+      co_await PoolManager::Instance()->Get(std::to_string(kind.projectileId), GetCancellationTokenOnDestroy(), true);
+  // The launch point is the boss's position plus the anchor's world position, as the templates place them.
+  engine::Transform* anchor = bossView->spawnProjectilePos[index];
+  projectile->transform()->SetPosition(transform()->position() + anchor->position());
+  if (auto* shot = projectile->GetComponent<BaseProjectile>())
+    shot->InitProjectile(aim.Get(), this, hitVFXName, false, nullptr, kind.projectileScale);
+}

@@ -1,4 +1,7 @@
 #pragma once
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -20,6 +23,12 @@ inline void LoadQuestTable(World& w, const Json& table) {
   engine::Task<void> load = ConfigDataManager::Instance()->LoadQuestConfig();
   ASSERT_TRUE(w.engine.StepUntil([&] { return load.IsCompleted(); }, 400));
   load.Result();
+}
+
+// The text of a shipped asset file.
+inline std::string ReadShippedAsset(const std::string& name) {
+  std::ifstream in(std::filesystem::path(LB_SOURCE_DIR) / "assets" / name, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 // Keeps what a draw hands its callback.

@@ -8,6 +8,7 @@
 #include "core/UI/Toast/ToastManager.h"
 #include "core/Utilities/Constants/HashTableData.h"
 #include "core/Utilities/Constants/NT.h"
+#include "core/Utilities/Extensions/StringExtensions.h"
 #include "engine/device/Camera.h"
 #include "rules/Quest/QuestHelper.h"
 
@@ -342,4 +343,12 @@ TEST(EventQuests, ACompletedQuestPaysAtOnceThenItsToastEndsAndTheCounterCountsUp
   EXPECT_TRUE(countUps.preValues.empty());  // the toast is still up
   w.engine.StepSeconds(4.0f);
   EXPECT_EQ(countUps.preValues, std::vector<std::int64_t>{1000});
+}
+
+TEST(QuestTexts, TheShippedStringTableHoldsATextForEveryQuestKind) {
+  Json texts = engine::json::Parse(ReadShippedAsset("KTR.en.json"));
+  for (const auto& [type, name] : engine::EnumNames<QuestType>::values) {
+    if (type == QuestType::None) continue;
+    EXPECT_TRUE(texts.contains(StringExtensions::ToSnakeCase(name))) << name;
+  }
 }

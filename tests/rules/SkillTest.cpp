@@ -386,3 +386,12 @@ TEST(SkillTexts, AnUnknownSkillTypeOrForeignRowsAreErrors) {
   EXPECT_THROW(Line(SkillType::Meteor, 0, freeze), std::invalid_argument);
   EXPECT_THROW(Line(SkillType::Freeze, 1, freeze), std::out_of_range);
 }
+
+TEST(SkillTexts, TheShippedStringTableHoldsBothFormsOfEverySkill) {
+  Json texts = engine::json::Parse(ReadShippedAsset("KTR.en.json"));
+  for (const auto& [type, name] : engine::EnumNames<SkillType>::values) {
+    std::string lower = GameExtensions::ToLowercaseFormat(type);
+    EXPECT_TRUE(texts.contains("gacha_skill_stat_description_" + lower)) << name;
+    EXPECT_TRUE(texts.contains("gacha_skill_stat_upgrade_description_" + lower)) << name;
+  }
+}

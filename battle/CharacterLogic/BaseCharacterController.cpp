@@ -35,7 +35,10 @@ BaseCharacterView* BaseCharacterController::CharacterView() const {
   return gameObject()->GetComponent<BaseCharacterView>();
 }
 
-void BaseCharacterController::OnEnable() { _isInPool = false; }
+void BaseCharacterController::OnEnable() {
+  _isInPool = false;
+  ++lifeCount;
+}
 
 void BaseCharacterController::InitStatData(int unitId_, bool isPlayer_, bool isSpecialUnit_, bool isBuff,
                                            float buffPercent, bool isDecoy, float decoyHealthPercent) {

@@ -34,6 +34,8 @@ class BaseCharacterController : public FSM_Controller, public IGetStat {
   std::string hitVFXName;  // template: pool key of the hit effect on this object's targets
   int UnitId() const { return unitId; }
   bool IsStop() const { return isStop; }
+  // One more each time the pool hands the object out: what was aimed at one life leaves the next alone.
+  int LifeCount() const { return lifeCount; }
   float AttackCoolDown = 0;
   float FreezeDuration = 0;
   float StunDuration = 0;
@@ -109,6 +111,7 @@ class BaseCharacterController : public FSM_Controller, public IGetStat {
   int unitId = 0;
   bool isStop = false;
   bool _isInPool = false;
+  int lifeCount = 0;
   engine::Handle<BaseCharacterController> currentTarget;
   engine::Tween pushTween;
 

@@ -1,6 +1,7 @@
 #include "battle/CharacterLogic/BaseCharacterController.h"
 #include "battle/CharacterLogic/BaseCharacterView.h"
 #include "battle/PoolManager/PoolManager.h"
+#include "battle/Skill/SkillAnimation/ParticleSkillPresenter.h"
 #include "core/Data/DesignTableOf.h"
 #include "core/Utilities/Constants/NT.h"
 #include "core/Utilities/Notification/NotificationCenter.h"
@@ -118,5 +119,5 @@ engine::Task<> BaseCharacterController::SpawnStatusVFX(std::string key, BaseChar
                                        : position + engine::Vector3(0, kStunOverPosition, 0);
   }
   fx->transform()->SetPosition(position);
-  (void)duration;
+  if (auto* presenter = fx->GetComponent<ParticleSkillPresenter>()) presenter->InitModel(target.Get(), duration);
 }

@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <string>
 
-#include "core/Data/RecordHooks.h"
+#include "battle/HealthBar/HealthBarTemplate.h"
 #include "core/Data/Player.h"
+#include "core/Data/RecordHooks.h"
 #include "core/UI/Toast/ToastManager.h"
 #include "core/Utilities/Constants/NT.h"
 #include "core/Utilities/Localization/LocalizationUtils.h"
@@ -26,6 +27,7 @@ GameServices::GameServices() {
   FightStateHooks::IsWin = [] { return Instance().isWin; };
   FightStateHooks::ResetGameState = [] { Instance().ResetGameState(); };
   RecordHooks::PreGameState = [] { return Instance().PreGameState; };
+  HealthBarTemplate::RegisterMissing();
 }
 
 void GameServices::SetGameState(GameState value) {

@@ -30,7 +30,7 @@ void RemoveFromList(CharacterList& list, const BaseCharacterController* characte
 class GameServices {
  public:
   static GameServices& Instance();
-  // Lets the rules read the fight; see FightStateHooks.
+  // Lets the rules and records read the fight, and registers the HUD templates a fight needs.
   GameServices();
 
   // Player base first, then units and heroes in the order their spawns complete.

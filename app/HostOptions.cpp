@@ -16,14 +16,18 @@ bool ParseNumber(const std::string& text, T& out) {
 }  // namespace
 
 const char* HostUsage() {
-  return "usage: lanebattle [options]\n"
-         "  --data-dir DIR   persistent data folder (saves, settings); default ./lanebattle-data\n"
-         "  --assets DIR     design data and other assets; default the shipped assets\n"
-         "  --config FILE    settings file; default the shipped config\n"
-         "  --seed N         seed of the random source; default 1\n"
-         "  --seconds S      game seconds to run headless; default 60\n"
-         "  --realtime       pace the loop to the wall clock\n"
-         "  --help           this text\n";
+  static const std::string usage = std::string(
+      "usage: lanebattle [options]\n"
+      "  --data-dir DIR   persistent data folder (saves, settings); default ./lanebattle-data\n"
+      "  --assets DIR     design data and other assets; default the shipped assets\n"
+      "  --config FILE    settings file; default the shipped config\n"
+      "  --seed N         seed of the random source; default 1\n"
+      "  --seconds S      game seconds to run headless; default 60\n"
+      "  --realtime       pace the loop to the wall clock\n"
+      "  --help           this text\n"
+      "simulated outside services:\n") +
+      SdkUsage();
+  return usage.c_str();
 }
 
 HostOptionsResult ParseHostOptions(const std::vector<std::string>& args) {
@@ -48,6 +52,8 @@ HostOptionsResult ParseHostOptions(const std::vector<std::string>& args) {
     } else if (a == "--seconds") {
       if (!value(v) || !ParseNumber(v, o.seconds) || !std::isfinite(o.seconds) || o.seconds < 0)
         return {std::nullopt, "--seconds needs a number of seconds, 0 or more"};
+    } else if (std::string error; ParseSdkOption(args, i, o.sdk, error)) {
+      if (!error.empty()) return {std::nullopt, error};
     } else {
       return {std::nullopt, "unknown option: " + a};
     }

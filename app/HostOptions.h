@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "app/SdkOptions.h"
+
 // Command line of the headless host.
 struct HostOptions {
   std::string dataDir = "./lanebattle-data";
@@ -13,6 +15,7 @@ struct HostOptions {
   float seconds = 60.0f;  // game seconds to run
   bool realtime = false;
   bool help = false;
+  SdkOptions sdk;
 };
 
 struct HostOptionsResult {

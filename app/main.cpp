@@ -1,11 +1,9 @@
-#include <chrono>
 #include <iostream>
-#include <thread>
 
+#include "app/HostGame.h"
 #include "app/HostOptions.h"
-#include "engine/core/Engine.h"
 
-// Headless host: builds the engine and steps it at 1/60 s for the requested game time.
+// Headless host: parses the command line and runs the game for the requested game time.
 int main(int argc, char** argv) {
   auto parsed = ParseHostOptions(std::vector<std::string>(argv + 1, argv + argc));
   if (!parsed.options) {
@@ -22,17 +20,5 @@ int main(int argc, char** argv) {
     return 2;
   }
 
-  engine::Engine engine;
-  engine::Random::InitState(options.seed);
-  const float dt = engine::Engine::kDefaultDelta;
-  auto next = std::chrono::steady_clock::now();
-  while (engine.time().time < options.seconds) {
-    engine.Step(dt);
-    if (options.realtime) {
-      next += std::chrono::microseconds(static_cast<long long>(dt * 1e6));
-      std::this_thread::sleep_until(next);
-    }
-  }
-  std::cout << "lanebattle: ran " << engine.time().frameCount << " frames\n";
-  return 0;
+  return RunHostGame(options);
 }

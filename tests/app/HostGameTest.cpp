@@ -1,0 +1,53 @@
+#include <gtest/gtest.h>
+
+#include "app/HostGame.h"
+#include "core/Data/Crypto/RijndaelCryptoAlgorithm.h"
+#include "core/Utilities/Settings/BuildSettings.h"
+#include "engine/io/Base64.h"
+#include "fixtures/TempDir.h"
+
+namespace {
+
+HostOptions Options(const fixtures::TempDir& dir, float seconds) {
+  HostOptions options;
+  options.dataDir = (dir / "data").string();
+  options.seconds = seconds;
+  return options;
+}
+
+TEST(HostGameTest, FirstLaunchReachesHomeWithBothSavesAndASecondLaunchLoadsThem) {
+  fixtures::TempDir dir;
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(RunHostGame(Options(dir, 3)), 0);
+  std::string out = testing::internal::GetCapturedStdout();
+  EXPECT_NE(out.find("lanebattle: HomeScene after "), std::string::npos);
+  std::string save = dir.Read("data/Save/UserInfo.kx");
+  EXPECT_EQ(save.find('\n'), std::string::npos);
+  ASSERT_TRUE(engine::crypto::Base64Decode(save).has_value());
+  EXPECT_EQ(RijndaelCryptoAlgorithm::Decrypt(save).substr(0, 5), "{\"1\":");
+  EXPECT_FALSE(dir.Read("data/Save/UserInfoEvent.kx").empty());
+  EXPECT_TRUE(dir.Read("data/analytics.jsonl").empty());  // the first login sends no session event
+
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(RunHostGame(Options(dir, 3)), 0);
+  testing::internal::GetCapturedStdout();
+  EXPECT_EQ(dir.Read("data/analytics.jsonl"), "{\"event\":\"session_start_2\",\"parameters\":{}}\n");
+}
+
+TEST(HostGameTest, AStartUpThatFailsReportsItsCause) {
+  fixtures::TempDir dir;
+  dir.Write("settings.json", "{}");
+  auto previous = BuildSettings::File();
+  HostOptions options = Options(dir, 5);
+  options.configFile = (dir / "settings.json").string();
+  testing::internal::CaptureStderr();
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(RunHostGame(options), 1);
+  testing::internal::GetCapturedStdout();
+  std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_NE(err.find("lanebattle: start-up failed: setting saveCrypto"), std::string::npos) << err;
+  BuildSettings::SetFile(previous);
+  RijndaelCryptoAlgorithm::ResetKey();
+}
+
+}  // namespace

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cstdlib>
 
+#include "core/Utilities/Extensions/StringExtensions.h"
 #include "engine/device/File.h"
 #include "engine/io/Json.h"
 
@@ -20,12 +21,8 @@ void BuildSettings::SetFile(std::filesystem::path file) { SettingsFile() = std::
 const std::filesystem::path& BuildSettings::File() { return SettingsFile(); }
 
 std::string BuildSettings::EnvironmentName(const std::string& name) {
-  std::string env = "LB_";
-  for (std::size_t i = 0; i < name.size(); ++i) {
-    auto c = static_cast<unsigned char>(name[i]);
-    if (std::isupper(c) && i > 0) env += '_';
-    env += static_cast<char>(std::toupper(c));
-  }
+  std::string env = "LB_" + StringExtensions::ToSnakeCase(name);
+  for (char& c : env) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   return env;
 }
 

@@ -2,12 +2,12 @@
 
 #include "battle/CharacterLogic/BaseCharacterController.h"
 #include "battle/CharacterLogic/BaseCharacterView.h"
-#include "battle/CharacterLogic/HitEffect.h"
 #include "battle/PoolManager/PoolManager.h"
 #include "core/Utilities/Constants/SoundName.h"
 #include "core/Utilities/Sound/SoundManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/TransformTweens.h"
+#include "rules/Stat/StatHelper.h"
 
 void BaseProjectile::Awake() { _originalScale = transform()->localScale; }
 
@@ -23,16 +23,26 @@ void BaseProjectile::Setup(BaseCharacterController* target_, IGetStat* getStatOb
   auto* object = dynamic_cast<engine::Object*>(getStatObject);
   statsLife = object ? object->LifeToken() : nullptr;
   currentTarget = target_;
+  targetLife = target_ ? target_->LifeCount() : 0;
+  targetIsPlayer = target_ && target_->IsPlayer();
   fxKey = std::move(fxKey_);
   scaleNumber = scaleNumber_;
   transform()->localScale = _originalScale * (isBuff ? BuffScale : 1.0f);
 }
 
+engine::Vector3 BaseProjectile::HitPoint(const BaseCharacterController& target) {
+  BaseCharacterView* view = target.CharacterView();
+  return view ? view->HitTargetPosition() : target.transform()->position();
+}
+
+BaseCharacterController* BaseProjectile::SameLife(const engine::Handle<BaseCharacterController>& target, int life) {
+  BaseCharacterController* aim = target.Get();
+  return aim && aim->LifeCount() == life ? aim : nullptr;
+}
+
 engine::Vector3 BaseProjectile::GetTargetPosition() {
-  BaseCharacterController* aim = currentTarget.Get();
-  if (!aim) return transform()->position();
-  BaseCharacterView* view = aim->CharacterView();
-  return view ? view->HitTargetPosition() : aim->transform()->position();
+  BaseCharacterController* aim = Target();
+  return aim ? HitPoint(*aim) : transform()->position();
 }
 
 void BaseProjectile::Move(std::function<void()> callback) {
@@ -47,22 +57,52 @@ void BaseProjectile::Move(std::function<void()> callback) {
 
 void BaseProjectile::OnComplete(std::function<void()> callback) {
   CauseDamage();
+  NotifyHit(callback);
+  ReturnToPool();
+}
+
+void BaseProjectile::NotifyHit(const std::function<void()>& callback) {
   SoundManager::Instance()->Play(SoundName::UnitHitSound(), false);
   if (callback) callback();
-  PoolManager::Instance()->Remove(gameObject());
 }
+
+void BaseProjectile::ReturnToPool() { PoolManager::Instance()->Remove(gameObject()); }
 
 void BaseProjectile::CauseDamage() { SpawnHitFx(); }
 
-void BaseProjectile::SpawnHitFx() {
+void BaseProjectile::SpawnHitFx() { SpawnTargetFx(fxKey, false, HitFxHeight); }
+
+void BaseProjectile::SpawnTargetFx(const std::string& key, bool atHitPoint, float height) {
   engine::Handle<BaseCharacterController> aim = currentTarget;
-  SpawnHitEffect(
-      fxKey, [aim] { return aim.Get(); }, GetCancellationTokenOnDestroy())
+  int life = targetLife;
+  engine::Vector3 fallback = transform()->position();
+  PlaceEffect(
+      key,
+      [aim, life, atHitPoint, fallback] {
+        BaseCharacterController* now = SameLife(aim, life);
+        if (!now) return fallback;
+        return atHitPoint ? HitPoint(*now) : now->transform()->position();
+      },
+      height, GetCancellationTokenOnDestroy())
       .Forget();
+}
+
+engine::Task<> BaseProjectile::PlaceEffect(std::string key, std::function<engine::Vector3()> where, float height,
+                                           engine::CancellationToken token) {
+  if (key.empty()) co_return;
+  engine::GameObject* fx = co_await PoolManager::Instance()->Get(key, token, true);
+  fx->transform()->SetPosition(where() + engine::Vector3(0, height, 0));
 }
 
 float BaseProjectile::ShooterDamage() const {
   if (!stats || (statsLife && !statsLife->alive)) return 0;
   const float* damage = stats->GetStats().Find(StatType::Damage);
   return damage ? *damage : 0;
+}
+
+float BaseProjectile::FinalDamage(BaseCharacterController* target) {
+  float damage = ShooterDamage();
+  float finalDamage = StatHelper::GetFinalDamage(damage, targetIsPlayer) * scaleNumber;
+  if (finalDamage > damage && target) target->SpawnCriticalFx().Forget();
+  return finalDamage;
 }

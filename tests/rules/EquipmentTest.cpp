@@ -13,7 +13,7 @@ namespace {
 constexpr int BossAge = 2;
 constexpr int MissingItem = 99999;
 
-// Five items for every rarity and type: id 10000 + 1000 x rarity + 100 x type + index.
+// Seven items for every rarity and type (a draw reaches the first five): id 10000 + 1000 x rarity + 100 x type + index.
 int ItemId(Rarity rarity, EqmType type, int index) {
   return 10000 + 1000 * static_cast<int>(rarity) + 100 * static_cast<int>(type) + index;
 }
@@ -25,7 +25,7 @@ void UseEquipmentTables(World& w) {
     Json items = Json::array();
     for (const auto& [rarity, rarityName] : engine::EnumNames<Rarity>::values)
       for (const auto& [type, typeName] : engine::EnumNames<EqmType>::values)
-        for (int index = 0; index < 5; ++index)
+        for (int index = 0; index < 7; ++index)
           items.push_back({{"id", ItemId(rarity, type, index)},
                            {"rarity", static_cast<int>(rarity)},
                            {"eqmType", static_cast<int>(type)},
@@ -144,6 +144,15 @@ TEST(EquipmentDraw, EachDrawRollsRarityThenTypeThenIndex) {
     ASSERT_EQ(items.size(), 3u);
     EXPECT_EQ(items[0].id, c.expected) << "roll " << c.rarityRoll;
   }
+}
+
+TEST(EquipmentDraw, ItemsPastTheFifthOfTheirKindNeverDrop) {
+  World w;
+  UseEquipmentTables(w);
+  w.User().CurrentTimeLine = 30;
+  engine::Random::InitState(7);
+  for (int run = 0; run < 200; ++run)
+    for (const EqmInfo& item : EqmHelper::GachaEquipments(BossAge)) ASSERT_LT(item.id % 100, 5) << item.id;
 }
 
 TEST(EquipmentDraw, AllZeroWeightsDrawGrey) {

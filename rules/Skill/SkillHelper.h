@@ -18,10 +18,10 @@ class SkillHelper {
   static ResourceData GetCostGachaSmallSkill();
   static ResourceData GetCostGachaBigSkill();
 
-  // The pool of a draw: every skill type, owned or not, below the top level, in type order.
-  // One uniform pick from the pool; NoSkill when the pool is empty.
+  // Draws pick from every skill type, owned or not, below the top level, in type order.
+  // One uniform pick; NoSkill when no skill is below the top level.
   static int GachaSmallSkill();
-  // Ten uniform picks with replacement, in draw order; empty when the pool is empty.
+  // Ten uniform picks with replacement, in draw order; empty when no skill is below the top level.
   static std::vector<int> GachaBigSkill();
 
   // Cumulative fragments needed to leave `level`: 0 below level 0, the largest int past the table (top level).

@@ -9,8 +9,14 @@
 #include "engine/core/Math.h"
 
 namespace engine {
+class GameObject;
+class ObjectTemplate;
+class RectTransform;
+class ScrollRect;
 class SkeletonAnimation;
-}
+class SkeletonGraphic;
+class Transform;
+}  // namespace engine
 
 // Shared helpers of every screen and rule: short balance text, dungeon numbering, probability rolls, colours.
 struct GlobalFunction {
@@ -34,6 +40,25 @@ struct GlobalFunction {
   static engine::Color GetColorByRarity(Rarity rarity);
   static engine::Color GetGreenColor();
   static engine::Color GetGreyColor();
+
+  // Plays the animation, also when it already plays.
+  static void PlaySkeletonAnimation(engine::SkeletonGraphic* skeletonGraphic, const std::string& animationName,
+                                    float timeScale, bool loop, int trackIndex);
+
+  // A copy of the template under parent at the local position, active.
+  static engine::GameObject* AddChild(engine::Transform* parent, const engine::ObjectTemplate& prefab,
+                                      engine::Vector3 pos = {});
+  // Every direct child, collected first; at once when immediate, else at the end of the frame.
+  static void DestroyAllChild(engine::Transform* parent, bool immediate);
+
+  // The normalized position that brings the point (in the content's local space, from its lower-left corner)
+  // to the middle of the viewport, per scrolling axis whose content is larger than the viewport.
+  static engine::Vector2 CalculateFocusedScrollPosition(engine::ScrollRect* scrollView, engine::Vector2 focusPoint);
+  static engine::Vector2 CalculateFocusedScrollPosition(engine::ScrollRect* scrollView, engine::RectTransform* item);
+  static void FocusOnItem(engine::ScrollRect* scrollView, engine::RectTransform* item);
+  static void FocusAtPoint(engine::ScrollRect* scrollView, engine::Vector2 point);
+  // The content back at its anchored zero and the scroll view disabled.
+  static void ResetScrollView(engine::ScrollRect* scrollView);
 
   // Plays on the track unless that animation is already the current one (then neither restarts nor rescales).
   static void PlaySkeletonAnimation(engine::SkeletonAnimation* skeletonAnimation, const std::string& animationName,

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/Persistence/ManagerFixture.h"
+#include "rules/Stat/StatHelper.h"
 #include "sdk/Sdk.h"
 #include "services/OnlineServicesFacade.h"
 #include "services/Tracking/FirebaseManager.h"
@@ -50,8 +51,11 @@ TEST_F(CloudSaveTest, BothRecordsMakeTheRoundTripThroughTheDocumentStore) {
   User().SetResource(ResourceID::Coin, 1);
   Player::CurrentUserEvent().CurPlayerAgeIndex = 1;
   const UserInfo* before = &User();
+  auto cachedStats = StatHelper::GetAllBonusStat();
+  ASSERT_EQ(StatHelper::GetAllBonusStat(), cachedStats);
   CloudLoad();
   EXPECT_NE(&User(), before);  // replaced whole
+  EXPECT_NE(StatHelper::GetAllBonusStat(), cachedStats);  // computed again from the loaded records
   EXPECT_EQ(User().GetResource(ResourceID::Coin), 500);
   EXPECT_TRUE(User().IsMusicOn);  // the constructor's value: the document does not carry it
   EXPECT_EQ(Player::CurrentUserEvent().CurPlayerAgeIndex, 3);

@@ -1,0 +1,171 @@
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "BattleWorld.h"
+#include "battle/HealthBar/BossHealthBarView.h"
+#include "battle/HealthBar/HealthBarView.h"
+#include "battle/PoolManager/PoolManager.h"
+#include "core/Utilities/GlobalFunction.h"
+#include "core/Utilities/Constants/NT.h"
+#include "core/Utilities/Notification/NotificationCenter.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Slider.h"
+
+namespace battle_test {
+namespace {
+
+class HealthBarTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    world.LoadTables();
+    world.Run(world.StartCampaign());
+    world.engine.StepFrames(2);  // the bases' bars arrive
+    owner = engine::GameObject::Create("unit")->AddComponent<TestUnit>();
+    owner->CurrentHp = owner->MaxHp = 100;
+  }
+  // A unit's bar, taken from the pool and placed as a unit view does on the first hit.
+  HealthBarView* UnitBar(BaseCharacterController* unit) {
+    engine::GameObject* object = world.Run(PoolManager::Instance()->Get(HealthBarView::PoolKey, {}, true));
+    object->transform()->SetParent(world.hud->transform(), true);
+    auto* bar = object->GetComponent<HealthBarView>();
+    bar->Init(unit->transform(), unit, false);
+    return bar;
+  }
+  static float Fill(HealthBarView* bar) { return bar->mainView->GetComponentInChildren<engine::Slider>(true)->value(); }
+  static float White(HealthBarView* bar) { return bar->whiteHp->fillAmount(); }
+  void Damage(BaseCharacterController* unit, float hp) {
+    unit->CurrentHp = hp;
+    NotificationCenter::Instance().Post(NT::UpdateVisualHpBar);
+  }
+  static bool InPool(HealthBarView* bar) {
+    return !bar->gameObject()->activeSelf() && bar->transform()->parent() == PoolManager::Instance()->transform();
+  }
+  HealthBarView* BarOf(TowerController& base) {
+    for (HealthBarView* bar : world.engine.scene().FindObjectsOfType<HealthBarView>())
+      if (bar->txtHealth->text == GlobalFunction::ShortFormat(static_cast<int>(std::ceil(base.CurrentHp))) &&
+          bar->transform()->localScale.x == HealthBarView::TowerScale)
+        return bar;
+    return nullptr;
+  }
+
+  BattleWorld world;
+  GameServices& services = world.Services();
+  TestUnit* owner = nullptr;
+};
+
+TEST_F(HealthBarTest, AHitShowsItsShareAtOnceAndTheWhiteFillTrailsOverHalfASecond) {
+  HealthBarView* bar = UnitBar(owner);
+  EXPECT_EQ(bar->transform()->localScale, (engine::Vector3{0.16f, 0.16f, 0.16f}));
+  EXPECT_FALSE(bar->mainView->activeSelf());
+  world.engine.Step();
+  EXPECT_TRUE(bar->mainView->activeSelf());  // shown from the first frame that places it
+
+  Damage(owner, 70);
+  EXPECT_FLOAT_EQ(Fill(bar), 0.7f);
+  EXPECT_FLOAT_EQ(White(bar), 1);
+  world.engine.StepSeconds(0.25f);
+  EXPECT_GT(White(bar), 0.7f);
+  EXPECT_LT(White(bar), 1);
+  world.engine.StepSeconds(0.3f);
+  EXPECT_FLOAT_EQ(White(bar), 0.7f);
+  EXPECT_TRUE(bar->txtHealth->text.empty());  // only bases show the number
+
+  Damage(owner, 100);  // raised again (morale): the white fill follows at once
+  EXPECT_FLOAT_EQ(Fill(bar), 1);
+  EXPECT_FLOAT_EQ(White(bar), 1);
+}
+
+TEST_F(HealthBarTest, TheBarFollowsItsOwnerAcrossThePanelWhileItLives) {
+  HealthBarView* bar = UnitBar(owner);
+  world.hud->transform()->SetPosition({1, 0, 0});
+  owner->transform()->SetPosition({4, 2, 5});
+  world.engine.Step();
+  EXPECT_EQ(bar->rectTransform->anchoredPosition(), (engine::Vector2{3, 2}));
+  owner->CurrentHp = 0;
+  owner->transform()->SetPosition({9, 9, 0});
+  world.engine.Step();
+  EXPECT_EQ(bar->rectTransform->anchoredPosition(), (engine::Vector2{3, 2}));
+}
+
+TEST_F(HealthBarTest, AKilledUnitsBarDrainsAndGoesBackToThePool) {
+  HealthBarView* bar = UnitBar(owner);
+  Damage(owner, -20);
+  EXPECT_FLOAT_EQ(Fill(bar), 0);
+  world.engine.StepSeconds(0.45f);
+  EXPECT_FALSE(InPool(bar));
+  world.engine.StepSeconds(0.1f);
+  EXPECT_FLOAT_EQ(White(bar), 0);
+  EXPECT_TRUE(InPool(bar));
+}
+
+TEST_F(HealthBarTest, AnOwnerWithoutMaximumHitPointsShowsAnEmptyBar) {
+  owner->MaxHp = 0;
+  HealthBarView* bar = UnitBar(owner);
+  EXPECT_FLOAT_EQ(Fill(bar), 0);
+  world.engine.StepSeconds(0.6f);
+  EXPECT_FALSE(std::isnan(White(bar)));
+}
+
+TEST_F(HealthBarTest, BaseBarsShowTheHitPointsRoundedUp) {
+  TowerController& enemy = *services.enemyTower;
+  HealthBarView* bar = BarOf(enemy);
+  ASSERT_NE(bar, nullptr);
+  EXPECT_EQ(bar->transform()->parent(), world.hud->transform());
+  Damage(&enemy, 12.2f);
+  EXPECT_EQ(bar->txtHealth->text, "13");
+  Damage(&enemy, 12345.5f);
+  EXPECT_EQ(bar->txtHealth->text, GlobalFunction::ShortFormat(12346));
+  Damage(&enemy, -3);
+  EXPECT_EQ(bar->txtHealth->text, "0");
+}
+
+TEST_F(HealthBarTest, AtTheEndOfTheBattleEveryBarGoesBackAndNoOldTrailReachesTheNextOwner) {
+  HealthBarView* bar = UnitBar(owner);
+  auto* bossBar = engine::GameObject::Create("boss bar")->AddComponent<BossHealthBarView>();
+  bossBar->whiteHp = engine::GameObject::Create("white")->AddComponent<engine::Image>();
+  bossBar->foreHp = engine::GameObject::Create("fore")->AddComponent<engine::Image>();
+  bossBar->bossName = engine::GameObject::Create("name")->AddComponent<engine::Text>();
+  bossBar->Init(owner);
+  Damage(owner, 40);  // a trail starts draining
+  world.engine.StepSeconds(0.1f);
+
+  services.SetGameState(GameState::EndGame);
+  EXPECT_TRUE(InPool(bar));
+  for (HealthBarView* any : world.engine.scene().FindObjectsOfType<HealthBarView>(true)) EXPECT_TRUE(InPool(any));
+  EXPECT_TRUE(bossBar->gameObject()->activeSelf());
+
+  services.SetGameState(GameState::Battle);
+  auto* next = engine::GameObject::Create("next")->AddComponent<TestUnit>();
+  next->CurrentHp = next->MaxHp = 50;
+  std::vector<HealthBarView*> reused;
+  for (int i = 0; i < 3; ++i) reused.push_back(UnitBar(next));  // the two base bars and the unit's
+  EXPECT_NE(std::find(reused.begin(), reused.end(), bar), reused.end());
+  world.engine.StepSeconds(0.6f);
+  for (HealthBarView* again : reused) {
+    EXPECT_FLOAT_EQ(White(again), 1);
+    EXPECT_FLOAT_EQ(Fill(again), 1);
+  }
+}
+
+TEST_F(HealthBarTest, TheBossBarIsTitledAndTrailsLikeTheOthers) {
+  auto* bar = engine::GameObject::Create("boss bar")->AddComponent<BossHealthBarView>();
+  bar->whiteHp = engine::GameObject::Create("white")->AddComponent<engine::Image>();
+  bar->foreHp = engine::GameObject::Create("fore")->AddComponent<engine::Image>();
+  bar->bossName = engine::GameObject::Create("name")->AddComponent<engine::Text>();
+  services.SetGameState(GameState::Boss);
+  owner->InitStatData(4000002, false, true, false, 0, false, 0);
+  owner->CurrentHp = owner->MaxHp = 200;
+  bar->Init(owner);
+  EXPECT_EQ(bar->bossName->text, "Boss 7");
+  owner->CurrentHp = 50;
+  NotificationCenter::Instance().Post(NT::UpdateVisualHpBar);  // not the boss bar's event
+  EXPECT_FLOAT_EQ(bar->foreHp->fillAmount(), 1);
+  NotificationCenter::Instance().Post(NT::UpdateVisualBossHpBar);
+  EXPECT_FLOAT_EQ(bar->foreHp->fillAmount(), 0.25f);
+  world.engine.StepSeconds(0.55f);
+  EXPECT_FLOAT_EQ(bar->whiteHp->fillAmount(), 0.25f);
+}
+
+}  // namespace
+}  // namespace battle_test

@@ -11,9 +11,12 @@
 #include "core/Time/NetworkChecker.h"
 #include "core/Time/TimeExtension.h"
 #include "core/Time/TimeManager.h"
+#include "core/UI/Toast/ToastManager.h"
 #include "core/Utilities/Constants/TimeConstant.h"
 #include "engine/content/ContentLoader.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/device/Application.h"
 #include "engine/device/DeviceClock.h"
 #include "engine/tasks/Tasks.h"
 #include "fixtures/TempDir.h"
@@ -266,7 +269,7 @@ TEST_F(ServerTimeTest, OverlappingCallersShareOneBatch) {
 
   auto later = NetworkChecker::RunCheckConnectionAsync();  // a call after the end starts a new batch
   ASSERT_TRUE(StepUntilDone(later));
-  EXPECT_EQ(a.Requests(), 2);
+  EXPECT_TRUE(StepUntil([&] { return a.Requests() == 2 && b.Requests() == 2; }));
 }
 
 TEST_F(ServerTimeTest, ACancelledFetchReleasesItsWaiters) {
@@ -299,6 +302,25 @@ TEST_F(ServerTimeTest, WaitForConnectionRetriesUntilCancelled) {
   cancel.Cancel();
   ASSERT_TRUE(StepUntilDone(wait));
   EXPECT_THROW(wait.Result(), engine::OperationCanceled);
+}
+
+TEST_F(ServerTimeTest, CallbackOnSuccessToastOnFailure) {
+  auto* toasts = engine::GameObject::Create("toasts")->AddComponent<ToastManager>();
+  toasts->_textPosition = engine::GameObject::Create("text anchor")->transform();
+  TimeServer server(500, "");
+  Endpoints({server.Row()});
+  int called = 0;
+  auto failed = NetworkChecker::RunCheckConnectionWithCallbackAsync([&] { ++called; });
+  ASSERT_TRUE(StepUntilDone(failed));
+  engine.Step();  // the toast template arrives
+  EXPECT_EQ(called, 0);
+  ASSERT_EQ(toasts->_textPosition->childCount(), 1);
+  EXPECT_EQ(toasts->_textPosition->GetChild(0)->gameObject()->GetComponent<Toast>()->_displayText->text,
+            "no_internet");  // no string table in this test's assets: the key is the text
+
+  EXPECT_TRUE(NetworkChecker::HasInternet());
+  engine::Application::Current().internetReachability = engine::NetworkReachability::NotReachable;
+  EXPECT_FALSE(NetworkChecker::HasInternet());
 }
 
 TEST(TimeExtensionTest, Helpers) {

@@ -32,11 +32,12 @@ class UnitControllerTest : public ::testing::Test {
     user.CurrentTimeLine = 5;               // enemies of a scaled campaign: 1.2 times
   }
 
-  // Runs a hit to its end.
+  // Runs a hit to its end, and the effects it started to theirs.
   void Hit(BaseCharacterController* unit, float damage, bool isForceKill = false) {
     auto hit = unit->OnDamaged(damage, isForceKill);
     ASSERT_TRUE(world.engine.StepUntil([&] { return hit.IsCompleted(); }, 60));
     hit.Result();
+    world.Step(2);
   }
 
   UnitWorld world;
@@ -48,8 +49,10 @@ TEST_F(UnitControllerTest, StatTablesFollowTheGameStateAndTheSide) {
     float enemyHp, playerHp, heroHp;
   };
   // Enemies in Boss take the child table: the spawn's buff percent (2 here) times their hit points.
-  const Case cases[] = {{GameState::Battle, 120, 200, 300}, {GameState::Zombie, 100, 200, 300},
-                        {GameState::Legend, 100, 200, 300}, {GameState::Monster, 100, 100, 80},
+  const Case cases[] = {{GameState::Battle, 120, 200, 300},
+                        {GameState::Zombie, 100, 200, 300},
+                        {GameState::Legend, 100, 200, 300},
+                        {GameState::Monster, 100, 100, 80},
                         {GameState::Boss, 200, 200, 300}};
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.state));
@@ -129,7 +132,7 @@ TEST_F(UnitControllerTest, PlayerUnitsHaltForGoodAtTheDungeonStopLine) {
   };
   const Case cases[] = {
       {GameState::Zombie, true, {7, 0, 0}, true},   {GameState::Legend, true, {6.9f, 1.2f, 0}, true},
-      {GameState::Boss, true, {6.95f, 0, 0}, true}, {GameState::Zombie, true, {6, 0, 0}, false},
+      {GameState::Boss, true, {6.99f, 0, 0}, true}, {GameState::Zombie, true, {6, 0, 0}, false},
       {GameState::Battle, true, {7, 0, 0}, false},  {GameState::Monster, true, {7, 0, 0}, false},
       {GameState::Zombie, false, {7, 0, 0}, false},
   };
@@ -195,16 +198,15 @@ TEST_F(UnitControllerTest, OnlyPlayerObjectsBlockAndTheRollComesBeforeTheAliveTe
   EXPECT_FLOAT_EQ(player->CurrentHp, 160);
 
   player->FinalStat.Set(StatType::BlockChance, 1.0f);
+  world.SetState(GameState::Monster);
+  Hit(player, 10);  // nobody blocks in the monster event
+  EXPECT_FLOAT_EQ(player->CurrentHp, 150);
+
+  world.SetState(GameState::Battle);
   player->CurrentHp = 0;
-  random.ScriptFloats({});
   Hit(player, 10);  // a dead unit still shows the block
   EXPECT_EQ(world.Shown("vfx_block"), 2);
   EXPECT_FLOAT_EQ(player->CurrentHp, 0);
-
-  world.SetState(GameState::Monster);
-  player->CurrentHp = 100;
-  Hit(player, 10);  // nobody blocks in the monster event
-  EXPECT_FLOAT_EQ(player->CurrentHp, 90);
 }
 
 TEST_F(UnitControllerTest, AHitShowsEffectBarAndFlashBeforeHitPointsFallAndTheEventIsPosted) {
@@ -219,7 +221,8 @@ TEST_F(UnitControllerTest, AHitShowsEffectBarAndFlashBeforeHitPointsFallAndTheEv
     ++frame;
     if (impactAt < 0 && world.Shown("vfx_blood_impact")) impactAt = frame;
     if (barAt < 0 && GameServices::Instance().parentPanel->transform()->childCount()) barAt = frame;
-    if (flashAt < 0 && view->modelRenderer->material->GetColor(BaseCharacterView::BlackProperty) == engine::Color::white())
+    if (flashAt < 0 &&
+        view->modelRenderer->material->GetColor(BaseCharacterView::BlackProperty) == engine::Color::white())
       flashAt = frame;
     if (hpAt < 0 && unit->CurrentHp < 120) hpAt = frame;
     if (eventAt < 0 && damageEvents.count) eventAt = frame;

@@ -38,10 +38,10 @@ class Probe : public engine::Component {
 };
 
 const std::vector<std::string> kTables = {
-    BossDataConfig::AssetKey,    DungeonConfig::AssetKey,     EquipmentDataConfig::AssetKey,
-    HeroDataConfig::AssetKey,    MonsterTimelineConfig::AssetKey, RuneDataConfig::AssetKey,
-    ShopConfig::AssetKey,        SkillCommonConfig::AssetKey, TalentDataConfig::AssetKey,
-    TimelineConfig::AssetKey,    UnitStatConfig::AssetKey,    UpgradeConfig::AssetKey};
+    BossDataConfig::AssetKey, DungeonConfig::AssetKey,         EquipmentDataConfig::AssetKey,
+    HeroDataConfig::AssetKey, MonsterTimelineConfig::AssetKey, RuneDataConfig::AssetKey,
+    ShopConfig::AssetKey,     SkillCommonConfig::AssetKey,     TalentDataConfig::AssetKey,
+    TimelineConfig::AssetKey, UnitStatConfig::AssetKey,        UpgradeConfig::AssetKey};
 
 std::shared_ptr<const engine::SkeletonData> Skeleton(const UnitLook& look) {
   std::vector<engine::SkeletonAnimationData> animations = {
@@ -88,9 +88,9 @@ void BuildFigure(engine::GameObject& root, BaseCharacterView& view, const UnitLo
 }  // namespace
 
 Json UnitRow(int unitId, float hp, float damage) {
-  return {{"unitId", unitId},       {"visualId", unitId},  {"hp", hp},         {"damage", damage},
-          {"atkSpeed", 1.0},        {"atkRange", 2.0},     {"moveSpeed", 1.0}, {"meleeAtkRange", 1.0},
-          {"compensateRange", 0.0}, {"dropGold", 7},       {"costFood", 5},    {"projectileId", 0},
+  return {{"unitId", unitId},       {"visualId", unitId}, {"hp", hp},         {"damage", damage},
+          {"atkSpeed", 1.0},        {"atkRange", 2.0},    {"moveSpeed", 1.0}, {"meleeAtkRange", 1.0},
+          {"compensateRange", 0.0}, {"dropGold", 7},      {"costFood", 5},    {"projectileId", 0},
           {"unlockValue", 0},       {"visualSize", 1.5}};
 }
 
@@ -106,6 +106,17 @@ UnitWorld::UnitWorld(std::set<std::string> missing_) : missing(std::move(missing
                              assets / "SoundTable.json");
   StatHelper::ResetCache();
 
+  for (const char* key : {"vfx_blood_impact", "vfx_blood_explosion", "vfx_crit", "vfx_block", "vfx_coin", "vfx_food",
+                          "prefab-vfx-effect-freeze", "prefab-vfx-effect-stun", "prefab-vfx-effect-shock", "slash"})
+    RegisterCounted(key);
+  for (const char* key : {"drop_gold_item", "drop_monster_coin", "drop_food_item"})
+    RegisterCounted(key, [](engine::GameObject& root) { root.AddComponent<RewardResourceVisual>(); });
+  // A bar whose asset breaks, registered before the fight state would register the real one.
+  if (missing.count(HealthBarView::PoolKey))
+    content.RegisterTemplate(HealthBarView::PoolKey,
+                             [](engine::GameObject&) { throw engine::ContentError("HealthBarHub: broken asset"); });
+  HealthBarTemplate::RegisterMissing();
+
   auto& services = GameServices::Instance();
   services.playerList.clear();
   services.enemyList.clear();
@@ -115,13 +126,6 @@ UnitWorld::UnitWorld(std::set<std::string> missing_) : missing(std::move(missing
   engine::GameObject* hud = engine::GameObject::Create("Hud");
   services.parentPanel = hud->AddComponent<engine::RectTransform>();
   services.SetGameState(GameState::Lobby);
-
-  for (const char* key : {"vfx_blood_impact", "vfx_blood_explosion", "vfx_crit", "vfx_block", "vfx_coin", "vfx_food",
-                          "prefab-vfx-effect-freeze", "prefab-vfx-effect-stun", "prefab-vfx-effect-shock", "slash"})
-    RegisterCounted(key);
-  for (const char* key : {"drop_gold_item", "drop_monster_coin", "drop_food_item"})
-    RegisterCounted(key, [](engine::GameObject& root) { root.AddComponent<RewardResourceVisual>(); });
-  if (!missing.count(HealthBarView::PoolKey)) HealthBarTemplate::RegisterMissing();
 }
 
 UnitWorld::~UnitWorld() {
@@ -238,8 +242,10 @@ TowerController* UnitWorld::PlaceBase(bool isPlayer, float x, float hp) {
   return tower;
 }
 
-BaseCharacterController* UnitWorld::AwaitSpawn(engine::Task<void> spawn, CharacterList& list, engine::Vector3 at) {
+BaseCharacterController* UnitWorld::AwaitSpawn(const std::function<engine::Task<void>()>& start, CharacterList& list,
+                                               engine::Vector3 at) {
   std::size_t before = list.size();
+  engine::Task<void> spawn = start();  // a pooled copy at hand completes the spawn inline
   EXPECT_TRUE(engine.StepUntil([&] { return spawn.IsCompleted(); }, 10));
   spawn.Result();
   if (list.size() != before + 1) {
@@ -251,28 +257,31 @@ BaseCharacterController* UnitWorld::AwaitSpawn(engine::Task<void> spawn, Charact
   return character;
 }
 
-BaseCharacterController* UnitWorld::Spawn(int unitId, bool isPlayer, engine::Vector3 at, bool isBuff,
-                                          float buffPercent, bool isDecoy, float decoyHealthPercent) {
+BaseCharacterController* UnitWorld::Spawn(int unitId, bool isPlayer, engine::Vector3 at, bool isBuff, float buffPercent,
+                                          bool isDecoy, float decoyHealthPercent) {
   auto& services = GameServices::Instance();
-  return AwaitSpawn(services.SpawnUnit(unitId, at, {}, isPlayer, isBuff, buffPercent, isDecoy, decoyHealthPercent,
-                                       false),
-                    isPlayer ? services.playerList : services.enemyList, at);
+  return AwaitSpawn(
+      [&] {
+        return services.SpawnUnit(unitId, at, {}, isPlayer, isBuff, buffPercent, isDecoy, decoyHealthPercent, false);
+      },
+      isPlayer ? services.playerList : services.enemyList, at);
 }
 
 BaseCharacterController* UnitWorld::SpawnHero(int unitId, engine::Vector3 at) {
   auto& services = GameServices::Instance();
-  return AwaitSpawn(services.SpawnHero(unitId, at, {}), services.playerList, at);
+  return AwaitSpawn([&] { return services.SpawnHero(unitId, at, {}); }, services.playerList, at);
 }
 
 BossController* UnitWorld::SpawnBoss(int bossId, engine::Vector3 at) {
   auto& services = GameServices::Instance();
-  return dynamic_cast<BossController*>(AwaitSpawn(services.SpawnBoss(bossId, at, nullptr, {}), services.enemyList, at));
+  return dynamic_cast<BossController*>(
+      AwaitSpawn([&] { return services.SpawnBoss(bossId, at, nullptr, {}); }, services.enemyList, at));
 }
 
 PostCounter::PostCounter(std::string subject_) : subject(std::move(subject_)) {
   NotificationCenter::Instance().Add(subject, UpdateDelegator(this, &tag, [this] { ++count; }));
-  NotificationCenter::Instance().Add(subject,
-                                     Delegator(this, &tag, [this](const Hashtable& table) { tables.push_back(table); }));
+  NotificationCenter::Instance().Add(
+      subject, Delegator(this, &tag, [this](const Hashtable& table) { tables.push_back(table); }));
 }
 
 PostCounter::~PostCounter() {

@@ -3,8 +3,8 @@
 
 #include <functional>
 #include <map>
-#include <set>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -32,7 +32,7 @@ struct UnitLook {
   float appearSeconds = 0.5f;
   float deadSeconds = 0.5f;
   bool hasDieVFX = false;
-  std::string hitVFXName;
+  std::string hitVFXName = "";
   bool canFlash = true;  // the model's material offers "_Black"
   engine::Vector3 muzzle{0.5f, 1, 0};
   float hubHeight = 1.5f;
@@ -82,7 +82,8 @@ class UnitWorld {
   std::map<std::string, int> shown;
 
  private:
-  BaseCharacterController* AwaitSpawn(engine::Task<void> spawn, CharacterList& list, engine::Vector3 at);
+  BaseCharacterController* AwaitSpawn(const std::function<engine::Task<void>()>& start, CharacterList& list,
+                                      engine::Vector3 at);
   void RegisterCounted(const std::string& key, std::function<void(engine::GameObject&)> build = {});
   std::set<std::string> missing;
 };

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/Data/DesignTableOf.h"
+#include "core/Data/Player.h"
 #include "engine/core/EnumNames.h"
 
 template <>
@@ -23,4 +24,30 @@ const DungeonAgeData& RequireDungeonStage(DungeonRow row, int ageIndex) {
     throw std::out_of_range(std::string(engine::EnumToString(row)) + " dungeon has no stage " +
                             std::to_string(ageIndex) + " (it has " + std::to_string(stages) + ")");
   return dungeons[position].modeData[static_cast<std::size_t>(ageIndex) - 1];
+}
+
+int CurrentDungeonStage(DungeonRow row) {
+  const UserInfo& user = Player::CurrentUser();
+  switch (row) {
+    case DungeonRow::Zombie:
+      return user.curZombieAgeIndex;
+    case DungeonRow::Legend:
+      return user.curLegendAgeIndex;
+    case DungeonRow::Boss:
+      break;
+  }
+  return user.curBossAgeIndex;
+}
+
+int DungeonPlayerBaseId(DungeonRow row) {
+  const UserInfo& user = Player::CurrentUser();
+  switch (row) {
+    case DungeonRow::Zombie:
+      return user.GetPlayerZombieBaseId();
+    case DungeonRow::Legend:
+      return user.GetPlayerLegendBaseId();
+    case DungeonRow::Boss:
+      break;
+  }
+  return user.GetPlayerBossBaseId();
 }

@@ -12,6 +12,7 @@
 #include "core/Utilities/Notification/NotificationCenter.h"
 #include "core/Utilities/Singleton/Singleton.h"
 #include "core/Utilities/Sound/SoundManager.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "rules/Common/FightStateHooks.h"
@@ -27,7 +28,7 @@ GameServices::GameServices() {
   FightStateHooks::IsWin = [] { return Instance().isWin; };
   FightStateHooks::ResetGameState = [] { Instance().ResetGameState(); };
   RecordHooks::PreGameState = [] { return Instance().PreGameState; };
-  HealthBarTemplate::RegisterMissing();
+  if (engine::Engine::HasCurrent()) HealthBarTemplate::RegisterMissing();
 }
 
 void GameServices::SetGameState(GameState value) {
@@ -61,7 +62,7 @@ void GameServices::ResetGamePlay() {
   UserInfo& user = Player::CurrentUser();
   DestroyContainerChildren();
   RecordHooks::TrackEarnResource("Resource", "Coin", "Coin", "GamePlay", std::to_string(user.curEnemyAgeIndex),
-                                      user.GetResource(ResourceID::CoinInGame), user.GetResource(ResourceID::Coin));
+                                 user.GetResource(ResourceID::CoinInGame), user.GetResource(ResourceID::Coin));
   LeaveFight();
 }
 

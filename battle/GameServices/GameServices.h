@@ -114,8 +114,11 @@ class GameServices {
   };
   using TowerSetup = std::function<void(TowerController&)>;
 
-  engine::Task<void> InitDungeonPlay(DungeonRow row, int ageIndex, int baseId, TowerSetup towerSetup,
-                                     engine::RectTransform* hudPanel, engine::CancellationToken cancellationToken);
+  // Every lookup runs inside the task, so a stage the table lacks faults the task, never its caller.
+  engine::Task<void> InitDungeonPlay(DungeonRow row, engine::RectTransform* hudPanel,
+                                     engine::CancellationToken cancellationToken);
+  engine::Task<void> SetDungeonBackground(DungeonRow row, engine::SpriteRenderer* background,
+                                          engine::CancellationToken cancellationToken);
   // Loads the base template and places a copy under the container; fails when it carries no TowerController.
   engine::Task<TowerController*> PlaceBase(int baseId, engine::CancellationToken cancellationToken);
   // Places a base of a battle, sets it up and makes it entry 0 of its side.

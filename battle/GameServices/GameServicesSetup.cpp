@@ -58,8 +58,7 @@ engine::Task<void> GameServices::InitGamePlay(engine::RectTransform* coinPanel, 
       cancellationToken);
 }
 
-engine::Task<void> GameServices::InitMonsterGamePlay(engine::RectTransform* coinPanel,
-                                                     engine::RectTransform* foodPanel,
+engine::Task<void> GameServices::InitMonsterGamePlay(engine::RectTransform* coinPanel, engine::RectTransform* foodPanel,
                                                      engine::RectTransform* hudPanel,
                                                      engine::CancellationToken cancellationToken) {
   coinPanelRect = coinPanel;
@@ -80,38 +79,33 @@ engine::Task<void> GameServices::InitMonsterGamePlay(engine::RectTransform* coin
       cancellationToken);
 }
 
-engine::Task<void> GameServices::InitDungeonPlay(DungeonRow row, int ageIndex, int baseId, TowerSetup towerSetup,
-                                                 engine::RectTransform* hudPanel,
+engine::Task<void> GameServices::InitDungeonPlay(DungeonRow row, engine::RectTransform* hudPanel,
                                                  engine::CancellationToken cancellationToken) {
+  int baseId = DungeonPlayerBaseId(row);
   // Checked first, so a stage the table lacks leaves the fight as it was.
-  RequireDungeonStage(row, ageIndex);
+  RequireDungeonStage(row, CurrentDungeonStage(row));
   parentPanel = hudPanel;
   playerList.clear();
   enemyList.clear();
   DestroyContainerChildren();
   Player::CurrentUser().SetResource(ResourceID::Food, 0);
-  co_await PlaceBattleBase(baseId, true, std::move(towerSetup), cancellationToken);
+  co_await PlaceBattleBase(
+      baseId, true, [row](TowerController& t) { t.InitDungeonTowerStat(row); }, cancellationToken);
 }
 
 engine::Task<void> GameServices::InitZombiePlay(engine::RectTransform* hudPanel,
                                                 engine::CancellationToken cancellationToken) {
-  const UserInfo& user = Player::CurrentUser();
-  co_await InitDungeonPlay(DungeonRow::Zombie, user.curZombieAgeIndex, user.GetPlayerZombieBaseId(),
-                         [](TowerController& t) { t.InitZombieTowerStat(); }, hudPanel, cancellationToken);
+  return InitDungeonPlay(DungeonRow::Zombie, hudPanel, cancellationToken);
 }
 
 engine::Task<void> GameServices::InitLegendPlay(engine::RectTransform* hudPanel,
                                                 engine::CancellationToken cancellationToken) {
-  const UserInfo& user = Player::CurrentUser();
-  co_await InitDungeonPlay(DungeonRow::Legend, user.curLegendAgeIndex, user.GetPlayerLegendBaseId(),
-                         [](TowerController& t) { t.InitLegendTowerStat(); }, hudPanel, cancellationToken);
+  return InitDungeonPlay(DungeonRow::Legend, hudPanel, cancellationToken);
 }
 
 engine::Task<void> GameServices::InitBossPlay(engine::RectTransform* hudPanel,
                                               engine::CancellationToken cancellationToken) {
-  const UserInfo& user = Player::CurrentUser();
-  co_await InitDungeonPlay(DungeonRow::Boss, user.curBossAgeIndex, user.GetPlayerBossBaseId(),
-                         [](TowerController& t) { t.InitBossTowerStat(); }, hudPanel, cancellationToken);
+  return InitDungeonPlay(DungeonRow::Boss, hudPanel, cancellationToken);
 }
 
 engine::Task<void> GameServices::InitBase(engine::CancellationToken cancellationToken) {
@@ -156,20 +150,23 @@ engine::Task<void> GameServices::SetAgeMonsterBackground(engine::SpriteRenderer*
   co_await ApplyBackground(background, spriteId, cancellationToken);
 }
 
+engine::Task<void> GameServices::SetDungeonBackground(DungeonRow row, engine::SpriteRenderer* background,
+                                                      engine::CancellationToken cancellationToken) {
+  int bgId = RequireDungeonStage(row, CurrentDungeonStage(row)).bgId;
+  co_await ApplyBackground(background, std::to_string(bgId), cancellationToken);
+}
+
 engine::Task<void> GameServices::SetAgeZombieBackground(engine::SpriteRenderer* background,
                                                         engine::CancellationToken cancellationToken) {
-  int bgId = RequireDungeonStage(DungeonRow::Zombie, Player::CurrentUser().curZombieAgeIndex).bgId;
-  co_await ApplyBackground(background, std::to_string(bgId), cancellationToken);
+  return SetDungeonBackground(DungeonRow::Zombie, background, cancellationToken);
 }
 
 engine::Task<void> GameServices::SetAgeLegendBackground(engine::SpriteRenderer* background,
                                                         engine::CancellationToken cancellationToken) {
-  int bgId = RequireDungeonStage(DungeonRow::Legend, Player::CurrentUser().curLegendAgeIndex).bgId;
-  co_await ApplyBackground(background, std::to_string(bgId), cancellationToken);
+  return SetDungeonBackground(DungeonRow::Legend, background, cancellationToken);
 }
 
 engine::Task<void> GameServices::SetAgeBossBackground(engine::SpriteRenderer* background,
                                                       engine::CancellationToken cancellationToken) {
-  int bgId = RequireDungeonStage(DungeonRow::Boss, Player::CurrentUser().curBossAgeIndex).bgId;
-  co_await ApplyBackground(background, std::to_string(bgId), cancellationToken);
+  return SetDungeonBackground(DungeonRow::Boss, background, cancellationToken);
 }

@@ -62,7 +62,8 @@ void HealthBarView::Update() {
   engine::Transform* anchor = _anchor.Get();
   engine::RectTransform* panel = _parentPanel.Get();
   // No camera: the anchor is projected straight along depth onto the panel.
-  if (anchor && panel && rectTransform) rectTransform->SetAnchoredPosition(panel->WorldToLocalPoint(anchor->position()));
+  if (anchor && panel && rectTransform)
+    rectTransform->SetAnchoredPosition(panel->WorldToLocalPoint(anchor->position()));
   if (!_isInPool && mainView) mainView->SetActive(true);
 }
 

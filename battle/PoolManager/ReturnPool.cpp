@@ -3,7 +3,9 @@
 #include "battle/PoolManager/PoolManager.h"
 #include "engine/core/Transform.h"
 
-void ReturnPool::OnEnable() { Invoke("InvokeReturnPool", ReturnDelayTime(), [this] { InvokeReturnPool(); }); }
+void ReturnPool::OnEnable() {
+  Invoke("InvokeReturnPool", ReturnDelayTime(), [this] { InvokeReturnPool(); });
+}
 
 void ReturnPool::InvokeReturnPool() {
   transform()->SetParent(nullptr, true);

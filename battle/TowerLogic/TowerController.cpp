@@ -76,26 +76,21 @@ void TowerController::InitTowerStat(bool isPlayerBase) {
 
 void TowerController::InitMonsterTowerStat(bool isPlayerBase) {
   // The event's enemy bases use the campaign table at timeline 1; its player base takes no bonus.
-  InitStat(isPlayerBase, isPlayerBase ? BaseLevelHp(true) : EnemyBaseHp(1, Player::CurrentUserEvent().curEnemyAgeIndex));
+  InitStat(isPlayerBase,
+           isPlayerBase ? BaseLevelHp(true) : EnemyBaseHp(1, Player::CurrentUserEvent().curEnemyAgeIndex));
 }
 
-void TowerController::InitDungeonTowerStat(DungeonRow row, int ageIndex) {
-  const DungeonAgeData& stage = RequireDungeonStage(row, ageIndex);
+void TowerController::InitDungeonTowerStat(DungeonRow row) {
+  const DungeonAgeData& stage = RequireDungeonStage(row, CurrentDungeonStage(row));
   float levelHp = static_cast<float>(DesignTableOf<UpgradeConfig>().GetLevelBaseHp(stage.baseLevel));
   InitStat(true, levelHp * BaseHpBonus());
 }
 
-void TowerController::InitZombieTowerStat() {
-  InitDungeonTowerStat(DungeonRow::Zombie, Player::CurrentUser().curZombieAgeIndex);
-}
+void TowerController::InitZombieTowerStat() { InitDungeonTowerStat(DungeonRow::Zombie); }
 
-void TowerController::InitLegendTowerStat() {
-  InitDungeonTowerStat(DungeonRow::Legend, Player::CurrentUser().curLegendAgeIndex);
-}
+void TowerController::InitLegendTowerStat() { InitDungeonTowerStat(DungeonRow::Legend); }
 
-void TowerController::InitBossTowerStat() {
-  InitDungeonTowerStat(DungeonRow::Boss, Player::CurrentUser().curBossAgeIndex);
-}
+void TowerController::InitBossTowerStat() { InitDungeonTowerStat(DungeonRow::Boss); }
 
 int TowerController::CoinsOfHit(float damage) const {
   return SaturatedInt(std::nearbyint(damage < CurrentHp ? damage : CurrentHp));
@@ -172,7 +167,9 @@ void TowerController::GameStateChange() {
   PoolManager::Instance()->Remove(gameObject());
 }
 
-void TowerController::OnEnable() { NotificationCenter::Instance().Add(NT::GameStateChanged, this, &TowerController::GameStateChange); }
+void TowerController::OnEnable() {
+  NotificationCenter::Instance().Add(NT::GameStateChanged, this, &TowerController::GameStateChange);
+}
 
 void TowerController::OnDisable() {
   NotificationCenter::Instance().Remove(NT::GameStateChanged, this, &TowerController::GameStateChange);

@@ -23,6 +23,7 @@ class TowerController : public BaseCharacterController {
   void InitZombieTowerStat();
   void InitLegendTowerStat();
   void InitBossTowerStat();
+  void InitDungeonTowerStat(DungeonRow row);
 
   engine::Task<> OnDamaged(float damage, bool isForceKill) override;
   // The end of the battle, once the dead animation is over, by the mode that ended.
@@ -36,7 +37,6 @@ class TowerController : public BaseCharacterController {
 
  private:
   void InitStat(bool isPlayer, float hp);
-  void InitDungeonTowerStat(DungeonRow row, int ageIndex);
   // The coins a hit pays: the hit points it really took, rounded half to even.
   int CoinsOfHit(float damage) const;
   // The first fall of a base in a running battle ends it.

@@ -13,7 +13,8 @@ void TowerView::InitView(bool isBuff, bool hasAppearAnimation) {
 }
 
 engine::Task<void> TowerView::ShowHealthBar() {
-  engine::GameObject* bar = co_await PoolManager::Instance()->Get(HealthBarView::PoolKey, GetCancellationTokenOnDestroy());
+  engine::GameObject* bar =
+      co_await PoolManager::Instance()->Get(HealthBarView::PoolKey, GetCancellationTokenOnDestroy());
   engine::RectTransform* panel = GameServices::Instance().parentPanel.Get();
   bar->transform()->SetParent(panel ? panel->transform() : nullptr, true);
   if (auto* view = bar->GetComponent<HealthBarView>()) view->Init(anchorHub, _controller, true);

@@ -4,12 +4,11 @@
 
 #include "battle/Haptic/HapticController.h"
 #include "core/Utilities/Localization/LocalizationUtils.h"
-#include "core/Utilities/Notification/NotificationCenter.h"
 #include "core/Utilities/Sound/SoundManager.h"
 #include "engine/anim/Material.h"
 #include "engine/anim/SkeletonData.h"
 #include "engine/core/GameObject.h"
-#include "rules/GameData/ConfigDataManager.h"
+#include "fixtures/DesignTables.h"
 
 namespace battle_test {
 
@@ -20,8 +19,8 @@ engine::RectTransform* Panel(const char* name, engine::Transform* parent) {
 }
 
 std::shared_ptr<const engine::SkeletonData> BaseSkeleton() {
-  static const auto data = std::make_shared<const engine::SkeletonData>(std::vector<engine::SkeletonAnimationData>{
-      {"idle", 1, {}}, {"dead", BattleWorld::DeadSeconds, {}}});
+  static const auto data = std::make_shared<const engine::SkeletonData>(
+      std::vector<engine::SkeletonAnimationData>{{"idle", 1, {}}, {"dead", BattleWorld::DeadSeconds, {}}});
   return data;
 }
 
@@ -72,29 +71,7 @@ BattleWorld::BattleWorld() {
 BattleWorld::~BattleWorld() = default;
 
 void BattleWorld::LoadTables() {
-  ConfigDataManager& configs = *ConfigDataManager::Instance();
-  std::vector<engine::Task<void>> loads;
-  loads.push_back(configs.LoadBossDataConfig());
-  loads.push_back(configs.LoadDungeonConfig());
-  loads.push_back(configs.LoadEquipmentDataConfig());
-  loads.push_back(configs.LoadHeroDataConfig());
-  loads.push_back(configs.LoadMonsterTimelineConfig());
-  loads.push_back(configs.LoadQuestConfig());
-  loads.push_back(configs.LoadRuneConfig());
-  loads.push_back(configs.LoadShopConfig());
-  loads.push_back(configs.LoadSkillCommonConfig());
-  loads.push_back(configs.LoadTalentDataConfig());
-  loads.push_back(configs.LoadTimelineConfig());
-  loads.push_back(configs.LoadUnitStatConfig());
-  loads.push_back(configs.LoadUpgradeConfig());
-  ASSERT_TRUE(engine.StepUntil(
-      [&] {
-        for (auto& load : loads)
-          if (!load.IsCompleted()) return false;
-        return true;
-      },
-      400));
-  for (auto& load : loads) load.Result();
+  fixtures::LoadDesignTables(engine);
   LocalizationUtils::InitSelectedLocale();
   // A player at the first ages of the campaign, the event and each dungeon.
   User().InitNewPlayer();
@@ -116,7 +93,8 @@ void BattleWorld::RegisterBase(int baseId, engine::Vector3 placement) {
 void BattleWorld::RegisterUnit(int visualId) {
   auto& content = engine::ContentLoader::Current();
   const std::string key = std::to_string(visualId);
-  if (!content.HasTemplate(key)) content.RegisterTemplate(key, [](engine::GameObject& root) { root.AddComponent<TestUnit>(); });
+  if (!content.HasTemplate(key))
+    content.RegisterTemplate(key, [](engine::GameObject& root) { root.AddComponent<TestUnit>(); });
 }
 
 void BattleWorld::RegisterCampaignBases() {
@@ -150,11 +128,5 @@ engine::Task<void> BattleWorld::StartCampaign() {
   Services().SetGameState(GameState::Battle);
   return Services().InitGamePlay(coinPanel, foodPanel, hud, {});
 }
-
-PostCounter::PostCounter(std::string subject) : subject(std::move(subject)) {
-  NotificationCenter::Instance().Add(this->subject, UpdateDelegator(this, &tag, [this] { ++count; }));
-}
-
-PostCounter::~PostCounter() { NotificationCenter::Instance().Remove(subject, UpdateDelegator(this, &tag, [] {})); }
 
 }  // namespace battle_test

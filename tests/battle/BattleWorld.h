@@ -16,6 +16,7 @@
 #include "engine/io/Json.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/ui/RectTransform.h"
+#include "fixtures/PostCounter.h"
 #include "fixtures/TempDir.h"
 #include "sdk/Sdk.h"
 
@@ -91,18 +92,6 @@ class BattleWorld {
   engine::RectTransform* foodPanel = nullptr;
 };
 
-// Counts the posts of one subject while alive.
-class PostCounter {
- public:
-  explicit PostCounter(std::string subject);
-  ~PostCounter();
-  PostCounter(const PostCounter&) = delete;
-  PostCounter& operator=(const PostCounter&) = delete;
-  int count = 0;
-
- private:
-  std::string subject;
-  int tag = 0;
-};
+using fixtures::PostCounter;
 
 }  // namespace battle_test

@@ -142,9 +142,8 @@ TEST_F(PoolTest, ReturnPoolAfterDurationDefaultsToOneSecondOfGameTime) {
 }
 
 TEST_F(PoolTest, AnEarlyReturnDropsThePendingTimedReturn) {
-  content.RegisterTemplate("timed", [](engine::GameObject& root) {
-    root.AddComponent<AutoReturnPool>()->returnDelayTime = 0.5f;
-  });
+  content.RegisterTemplate(
+      "timed", [](engine::GameObject& root) { root.AddComponent<AutoReturnPool>()->returnDelayTime = 0.5f; });
   engine::GameObject* copy = Take("timed");
   engine.StepSeconds(0.25f);
   PoolManager::Instance()->Remove(copy);

@@ -60,8 +60,8 @@ INSTANTIATE_TEST_SUITE_P(
         OffsetCase{"EnemyUnit",
                    [](GameServices& s) { return s.SpawnUnit(EnemyUnit, Point, {}, false, false, 0, false, 0, false); },
                    false, 0.9f, -0.3f},
-        OffsetCase{"ZombieEnemy", [](GameServices& s) { return s.SpawnZombieUnit(EnemyUnit, Point, {}); }, false,
-                   0.5f, 0.1f},
+        OffsetCase{"ZombieEnemy", [](GameServices& s) { return s.SpawnZombieUnit(EnemyUnit, Point, {}); }, false, 0.5f,
+                   0.1f},
         OffsetCase{"LegendEnemy", [](GameServices& s) { return s.SpawnLegendUnit(EnemyUnit, Point, {}); }, false,
                    -0.25f, -0.2f}),
     [](const auto& info) { return info.param.name; });

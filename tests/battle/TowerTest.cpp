@@ -85,14 +85,13 @@ const auto& Timelines() { return DesignTableOf<TimelineConfig>(); }
 
 // Shipped rows: base-HP level 1 has 1000 hit points, level 9 has 1749, 49 has 28625 and 113 has 2506565; the
 // first stages of the Zombie, Legend and Boss dungeons stand on levels 9, 49 and 113.
-INSTANTIATE_TEST_SUITE_P(
-    SetUps, TowerHpTest,
-    ::testing::Values(HpCase{"CampaignPlayer", GameState::Battle, true, 1500},
-                      HpCase{"MonsterPlayer", GameState::Monster, true, 1000},  // no bonus
-                      HpCase{"Zombie", GameState::Zombie, true, 2623.5f},
-                      HpCase{"Legend", GameState::Legend, true, 42937.5f},
-                      HpCase{"Boss", GameState::Boss, true, 3759847.5f}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(SetUps, TowerHpTest,
+                         ::testing::Values(HpCase{"CampaignPlayer", GameState::Battle, true, 1500},
+                                           HpCase{"MonsterPlayer", GameState::Monster, true, 1000},  // no bonus
+                                           HpCase{"Zombie", GameState::Zombie, true, 2623.5f},
+                                           HpCase{"Legend", GameState::Legend, true, 42937.5f},
+                                           HpCase{"Boss", GameState::Boss, true, 3759847.5f}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST_F(TowerTest, EnemyBasesTakeTheTimelineTableAndTheEventAlwaysTimelineOne) {
   world.User().CurrentTimeLine = 3;

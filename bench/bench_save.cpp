@@ -1,0 +1,75 @@
+// The device save path of a late-game main record: a changed record is serialised, digested, encrypted and
+// written atomically; an unchanged one stops at the digest.
+#include <benchmark/benchmark.h>
+
+#include "bench/support/BenchWorld.h"
+#include "bench/support/LateGamePlayer.h"
+#include "core/Data/DataPersistenceManager.h"
+#include "core/Utilities/Json/JsonService.h"
+
+namespace {
+
+struct SaveWorld : bench::World {
+  SaveWorld() {
+    bench::InstallLateGameUser();
+    service.FlagToSave();
+    service.SaveToDevice(User());  // the first write creates the "Save" folder and the file
+  }
+  UserInfo& User() { return Player::CurrentUser(); }
+  PlayerSaveLoadService<UserInfo> service{DataPersistenceManager::UserInfoCollection};
+};
+
+void BM_SaveChangedRecord(benchmark::State& state) {
+  SaveWorld world;
+  for (auto _ : state) {
+    // The autosave after one more second online: the text differs, so every save writes.
+    world.User().Tracking.OnlineTime += 1;
+    world.service.FlagToSave();
+    world.service.SaveToDevice(world.User());
+  }
+  state.counters["json_bytes"] = double(JsonService::Instance().Serialize(world.User()).size());
+}
+BENCHMARK(BM_SaveChangedRecord)->Unit(benchmark::kMicrosecond);
+
+void BM_SaveUnchangedRecord(benchmark::State& state) {
+  SaveWorld world;
+  world.service.FlagToSave();
+  world.service.SaveToDevice(world.User());
+  for (auto _ : state) {
+    world.service.FlagToSave();
+    world.service.SaveToDevice(world.User());
+  }
+}
+BENCHMARK(BM_SaveUnchangedRecord)->Unit(benchmark::kMicrosecond);
+
+// The steps of a changed save one by one, to show where its time goes.
+void BM_SaveStepSerialise(benchmark::State& state) {
+  SaveWorld world;
+  for (auto _ : state) benchmark::DoNotOptimize(JsonService::Instance().Serialize(world.User()));
+}
+BENCHMARK(BM_SaveStepSerialise)->Unit(benchmark::kMicrosecond);
+
+void BM_SaveStepDigest(benchmark::State& state) {
+  SaveWorld world;
+  std::string text = JsonService::Instance().Serialize(world.User());
+  for (auto _ : state) benchmark::DoNotOptimize(HashService::Instance().Hash(text));
+}
+BENCHMARK(BM_SaveStepDigest)->Unit(benchmark::kMicrosecond);
+
+void BM_SaveStepEncrypt(benchmark::State& state) {
+  SaveWorld world;
+  std::string text = JsonService::Instance().Serialize(world.User());
+  for (auto _ : state) benchmark::DoNotOptimize(RijndaelCryptoAlgorithm::Encrypt(text));
+}
+BENCHMARK(BM_SaveStepEncrypt)->Unit(benchmark::kMicrosecond);
+
+void BM_SaveStepAtomicWrite(benchmark::State& state) {
+  SaveWorld world;
+  std::string cipherText = RijndaelCryptoAlgorithm::Encrypt(JsonService::Instance().Serialize(world.User()));
+  for (auto _ : state) engine::File::WriteAllTextAtomic(SaveFilePath<UserInfo>(), cipherText);
+}
+BENCHMARK(BM_SaveStepAtomicWrite)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

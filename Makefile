@@ -24,8 +24,14 @@ sanitize: deps
 	@cmake --build build/asan -j $(JOBS)
 	ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --test-dir build/asan -j $(JOBS) --output-on-failure
 
+# Every benchmark program in turn, each figure the median of BENCH_REPS runs; stops at the first that fails.
+BENCH_REPS ?= 5
 bench: build
-	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
+	@found=0; for b in $(BUILD)/bench/bench_*; do \
+	  [ -f "$$b" ] && [ -x "$$b" ] || continue; found=1; \
+	  "$$b" --benchmark_repetitions=$(BENCH_REPS) --benchmark_report_aggregates_only=true || exit 1; \
+	done; \
+	[ $$found = 1 ] || { echo "no benchmark programs in $(BUILD)/bench (is libbenchmark-dev installed?)"; exit 1; }
 
 clean:
 	rm -rf build

@@ -16,6 +16,7 @@
 #include "engine/io/Json.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/ui/RectTransform.h"
+#include "fixtures/DesignTables.h"
 #include "fixtures/PostCounter.h"
 #include "fixtures/TempDir.h"
 #include "sdk/Sdk.h"
@@ -50,10 +51,7 @@ class BattleWorld {
 
   template <class T>
   void Edit(const std::function<void(Json&)>& edit) {
-    const std::string name = std::string(T::AssetKey) + ".json";
-    Json json = engine::json::Parse(assets.Read(name));
-    edit(json);
-    assets.Write(name, json.dump());
+    fixtures::EditTable<T>(assets, edit);
   }
   void LoadTables();
 

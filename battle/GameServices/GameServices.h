@@ -100,7 +100,7 @@ class GameServices {
                                      engine::CancellationToken cancellationToken);
 
  private:
-  struct SpawnSpec {
+  struct SpawnOrder {
     int id = 0;
     bool isPlayer = false;
     bool isSpecialUnit = false;
@@ -129,7 +129,7 @@ class GameServices {
   void DestroyContainerChildren();
   engine::Task<void> ApplyBackground(engine::SpriteRenderer* background, std::string spriteId,
                                      engine::CancellationToken cancellationToken);
-  engine::Task<void> Spawn(SpawnSpec spec, engine::Vector3 spawnPosition, engine::Handle<BossHealthBarView> bossBar,
+  engine::Task<void> Spawn(SpawnOrder order, engine::Vector3 spawnPosition, engine::Handle<BossHealthBarView> bossBar,
                            engine::CancellationToken cancellationToken);
 
   GameState _gameState = GameState::Lobby;

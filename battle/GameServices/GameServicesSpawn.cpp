@@ -22,10 +22,10 @@ bool BattleOver(GameState state) { return state == GameState::Lobby || state == 
 
 }  // namespace
 
-engine::Task<void> GameServices::Spawn(SpawnSpec spec, engine::Vector3 spawnPosition,
+engine::Task<void> GameServices::Spawn(SpawnOrder order, engine::Vector3 spawnPosition,
                                        engine::Handle<BossHealthBarView> bossBar,
                                        engine::CancellationToken cancellationToken) {
-  std::string key = std::to_string(DesignTableOf<UnitStatConfig>().GetVisualId(spec.id));
+  std::string key = std::to_string(DesignTableOf<UnitStatConfig>().GetVisualId(order.id));
   engine::GameObject* copy = co_await PoolManager::Instance()->Get(key, cancellationToken, true);
   if (BattleOver(gameState())) {
     // The battle ended during the load: there is no mode to take stats from and no side to join.
@@ -34,13 +34,13 @@ engine::Task<void> GameServices::Spawn(SpawnSpec spec, engine::Vector3 spawnPosi
   }
   auto* character = copy->GetComponent<BaseCharacterController>();
   if (!character) co_return;
-  character->InitStatData(spec.id, spec.isPlayer, spec.isSpecialUnit, spec.isBuff, spec.buffPercent, spec.isDecoy,
-                          spec.decoyHealthPercent);
+  character->InitStatData(order.id, order.isPlayer, order.isSpecialUnit, order.isBuff, order.buffPercent, order.isDecoy,
+                          order.decoyHealthPercent);
   if (auto* bar = bossBar.Get()) bar->Init(character);
   (character->IsPlayer() ? playerList : enemyList).emplace_back(character);
-  engine::Vector3 offset = spec.scatter ? Scatter(character->IsPlayer()) : engine::Vector3::zero();
+  engine::Vector3 offset = order.scatter ? Scatter(character->IsPlayer()) : engine::Vector3::zero();
   character->transform()->SetPosition(spawnPosition + offset);
-  if (spec.playSound) SoundManager::Instance()->Play("sfx_" + std::to_string(spec.id), false);
+  if (order.playSound) SoundManager::Instance()->Play("sfx_" + std::to_string(order.id), false);
 }
 
 engine::Task<void> GameServices::SpawnUnit(int unitId, engine::Vector3 spawnPosition,

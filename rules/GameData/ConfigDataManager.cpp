@@ -1,9 +1,9 @@
 #include "rules/GameData/ConfigDataManager.h"
 
+#include "core/Utilities/Settings/BuildSettings.h"
 #include "core/Utilities/TextFormat.h"
 #include "engine/core/Random.h"
 #include "rules/GameData/ConfigValidator.h"
-#include "rules/GameData/ServerSettings.h"
 
 engine::Task<void> ConfigDataManager::InitAsync() {
   auto token = GetCancellationTokenOnDestroy();
@@ -51,8 +51,11 @@ void ConfigDataManager::LogLoadFailure(const std::string& key, std::exception_pt
   }
 }
 
-std::string ConfigDataManager::Setting(const std::string& name) const {
-  return settingSource ? settingSource(name) : ServerSettings::Read(name);
+std::string ConfigDataManager::Setting(const std::string& name) {
+  std::string value = BuildSettings::Read(name);
+  // The value itself is never logged.
+  if (value.empty()) engine::Debug::LogWarning("Setting " + name + " is not set; the server requests go unsigned");
+  return value;
 }
 
 engine::Task<ConfigDataManager::Table<ApiUtilsConfig>> ConfigDataManager::LoadApiUtilsConfig(

@@ -1,5 +1,4 @@
 #pragma once
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -37,8 +36,6 @@ class ConfigDataManager : public PersistentMonoSingleton<ConfigDataManager> {
   static constexpr const char* SKILL_DATA_CONFIG_ASSET_FORMAT = "GameData.{0}SkillDataConfig";
   template <class T>
   using Table = std::shared_ptr<const T>;
-  // Gives the value of a named setting (the servers' shared secrets are settings, never asset data).
-  using SettingSource = std::function<std::string(const std::string& name)>;
 
   // Loads the 22 start-up tables in order, then checks them against what the rules rely on and loads the skill
   // level tables. The first failure is logged naming the table and ends the task.
@@ -167,26 +164,24 @@ class ConfigDataManager : public PersistentMonoSingleton<ConfigDataManager> {
   // {nameId} when the id is among the names, else {0}.
   MissionNameData GetMissionNameData(int nameId) const;
 
-  void SetSettingSource(SettingSource source) { settingSource = std::move(source); }
-
  private:
   template <class T>
   static engine::Task<void> Discard(engine::Task<Table<T>> load) {
     co_await load;
   }
   template <class T>
-  Table<T> ReadTable(const engine::DataAsset& asset) const;
+  static Table<T> ReadTable(const engine::DataAsset& asset);
   static void LogLoadFailure(const std::string& key, std::exception_ptr error);
   const MissionData& Missions() const;
-  std::string Setting(const std::string& name) const;
+  // The servers' shared secrets are build settings, never asset data.
+  static std::string Setting(const std::string& name);
 
   engine::OrderedMap<std::string, std::shared_ptr<const DesignTable>> cachedData;
   engine::OrderedMap<SkillType, Table<SkillRows>> skillConfigItemsDictionary;
-  SettingSource settingSource;
 };
 
 template <class T>
-ConfigDataManager::Table<T> ConfigDataManager::ReadTable(const engine::DataAsset& asset) const {
+ConfigDataManager::Table<T> ConfigDataManager::ReadTable(const engine::DataAsset& asset) {
   auto table = std::make_shared<T>();
   table->Read(TableReader(asset.data, asset.key));
   if constexpr (requires { T::SecretSetting; }) table->SetSecretKey(Setting(T::SecretSetting));

@@ -129,21 +129,34 @@ void ConfigValidator::ValidateShop(const ConfigDataManager& configs) {
   Require(shop.gameSpeedPackIAP.size() >= 1, key, "", "gameSpeedPackIAP", "needs at least one row");
   Require(shop.gameSkipAdsIAP.size() >= 1, key, "", "gameSkipAdsIAP", "needs at least one row");
   Require(shop.monsterEventPackIap.size() >= 2, key, "", "monsterEventPackIap", "needs the small and the big pack");
+  // Resource packs, event packs and the store hero pack keep their records in one map, keyed by pack id.
+  std::set<int> packIds = {GameConfigUtils::SHOP_PREMIUM_HERO};
+  for (const ResourcePackIAP& p : shop.items) packIds.insert(p.id);
+  for (std::size_t i = 0; i < shop.monsterEventPackIap.size(); ++i)
+    Require(packIds.insert(shop.monsterEventPackIap[i].id).second, key, At("monsterEventPackIap", i), "id",
+            "the id of another pack");
   for (std::size_t i = 0; i < shop.removeAdsIAPs.size(); ++i)
     Require(shop.removeAdsIAPs[i].age >= 1 && shop.removeAdsIAPs[i].age <= 6, key, At("removeAdsIAPs", i), "age",
             "must be 1 to 6");
 
   // Offers of every kind share one record map: the fixed offers keyed by pack id, the rune offers by rune id.
   Require(shop.flashSalePackIAP.size() >= 10, key, "", "flashSalePackIAP", "needs at least ten rows");
-  RequireUniqueIds(
-      shop.flashSalePackIAP, [](const FlashSalePackIAP& p) { return p.id; }, key, "flashSalePackIAP", "id");
   auto isOfferRune = [&](int id) {
     const RuneInfo* rune = runes.GetRuneInfo(id);
     return rune && (rune->rarity == Rarity::Purple || rune->rarity == Rarity::Gold);
   };
-  for (std::size_t place : kFixedOfferPlaces)
-    Require(!isOfferRune(shop.flashSalePackIAP[place].id), key, At("flashSalePackIAP", place), "id",
+  auto isPremium = [&](int id) {
+    return id == GameConfigUtils::FLASH_SALE_PREMIUM_HERO || id == GameConfigUtils::FLASH_SALE_PREMIUM_SKILL;
+  };
+  for (std::size_t place : kFixedOfferPlaces) {
+    int id = shop.flashSalePackIAP[place].id;
+    Require(!isOfferRune(id), key, At("flashSalePackIAP", place), "id",
             "a fixed offer's id must not be the id of a Purple or Gold rune");
+    Require(!isPremium(id), key, At("flashSalePackIAP", place), "id",
+            "a fixed offer's id must not be the id of a premium offer");
+  }
+  RequireUniqueIds(
+      shop.flashSalePackIAP, [](const FlashSalePackIAP& p) { return p.id; }, key, "flashSalePackIAP", "id");
   for (std::size_t i = 0; i < shop.flashSalePackIAP.size(); ++i)
     for (std::size_t j = 0; j < shop.flashSalePackIAP[i].runeId.size(); ++j)
       Require(runes.GetRuneInfo(shop.flashSalePackIAP[i].runeId[j]) != nullptr, key, At("flashSalePackIAP", i),

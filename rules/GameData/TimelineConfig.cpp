@@ -3,17 +3,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "core/Utilities/Constants/Constants.h"
-
-namespace {
-
-// Enemy scaling from timeline 4 on: 1.2 to the power (timeline - 4), in single precision.
-float EnemyMultiplier(int timeline) {
-  if (timeline < Constants::END_TIMELINE_NON_SCALEUP) return 1.0f;
-  return std::pow(Constants::K_FACTOR_STAT_ENEMY, static_cast<float>(timeline - Constants::END_TIMELINE_NON_SCALEUP));
-}
-
-}  // namespace
+#include "rules/Stat/StatHelper.h"
 
 EnemyTowerHpConfig EnemyTowerHpConfig::Read(const TableReader& r) { return {r.Int("ageId"), r.Int("enemyHp")}; }
 
@@ -96,7 +86,7 @@ std::int64_t TimelineConfig::GetEnemyHp(int timeline, int ageIndex) const {
   int ageId = GetAgeId(timeline, ageIndex);
   auto* tower = FirstOrNull(EnemyTowerHpConfigs, [&](const EnemyTowerHpConfig& t) { return t.ageId == ageId; });
   if (!tower) return 0;
-  float hp = static_cast<float>(tower->enemyHp) * EnemyMultiplier(timeline);
+  float hp = static_cast<float>(tower->enemyHp) * StatHelper::GetMultiplierStatEnemy(timeline);
   // Truncation toward zero; guarded, since a float past the 64-bit range has no integer value.
   constexpr float kLimit = 9.2e18f;
   if (std::isnan(hp)) return 0;

@@ -36,4 +36,7 @@ class TrialPremiumConfig : public BaseConfig<TrialPremiumConfigItem> {
   const TrialPremiumConfigItem* GetConfig(TrialPremiumType type) const {
     return FirstOrNull(items, [&](const TrialPremiumConfigItem& i) { return i.type == type; });
   }
+  // False without a row of that type; else whether the player owns no hero with the row's premiumId and has
+  // fought at least the row's battles.
+  bool CheckBattleActive(TrialPremiumType type, int battleCount) const;
 };

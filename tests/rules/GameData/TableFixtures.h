@@ -34,6 +34,22 @@ std::string ErrorOf(const std::string& json) {
 
 inline std::filesystem::path ShippedAssets() { return std::filesystem::path(LB_SOURCE_DIR) / "assets"; }
 
+// Copies the shipped design tables into a temporary folder, so a test can break one of them.
+inline void CopyShippedTables(const fixtures::TempDir& dir) {
+  for (const auto& entry : std::filesystem::directory_iterator(ShippedAssets()))
+    if (entry.path().extension() == ".json")
+      std::filesystem::copy_file(entry.path(), dir.Path() / entry.path().filename(),
+                                 std::filesystem::copy_options::overwrite_existing);
+}
+
+// Rewrites one table of the folder through edit(json).
+template <class Edit>
+void EditTable(const fixtures::TempDir& dir, const std::string& key, Edit edit) {
+  auto json = engine::json::Parse(dir.Read(key + ".json"));
+  edit(json);
+  dir.Write(key + ".json", json.dump());
+}
+
 // Steps the engine until the task is done (the content store completes loads in later frames).
 template <class T>
 void Run(engine::Engine& engine, const engine::Task<T>& task, int maxFrames = 400) {
@@ -62,7 +78,6 @@ class ConfigTest : public ::testing::Test {
   void UseAssets(const std::filesystem::path& root) {
     content.SetAssetsRoot(root);
     configs = ConfigDataManager::Instance();
-    configs->SetSettingSource([](const std::string& name) { return "secret-of-" + name; });
   }
 };
 

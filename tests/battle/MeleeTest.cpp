@@ -136,12 +136,12 @@ TEST_F(MeleeTest, ACriticalBlowDealsMoreAndShowsTheCriticalEffectOnlyAgainstEnem
   world.engine.random().ScriptFloats({0.1f});
   self->DealDamage();
   world.Step(12);
-  EXPECT_FLOAT_EQ(enemy->CurrentHp, 10000 - 30);  // 10 x 1.5 x 2
+  EXPECT_FLOAT_EQ(enemy->CurrentHp, 10000 - 45);  // 10 x 1.5 x (1 + 2)
   EXPECT_EQ(world.Shown("vfx_crit"), 1);
   world.engine.random().ScriptFloats({0.5f});
   self->DealDamage();
   world.Step(12);
-  EXPECT_FLOAT_EQ(enemy->CurrentHp, 10000 - 40);
+  EXPECT_FLOAT_EQ(enemy->CurrentHp, 10000 - 55);
   EXPECT_EQ(world.Shown("vfx_crit"), 1);
 
   MeleeController* attacker = Melee(kFighter, false, {5, 0, 0});

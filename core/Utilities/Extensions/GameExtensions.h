@@ -40,10 +40,10 @@ struct GameExtensions {
   // "#RRGGBB", no alpha.
   static std::string GetStringFromColor(const engine::Color& c);
 
-  // Removes the key, then adds it again with the value, so it moves to the end of the order.
+  // Removes the key, then adds it again with the value. The platform's dictionary puts the re-added entry back
+  // into the slot the removal freed, so the key keeps its place in the order; so does this.
   template <class K, class V>
   static void Replace(engine::OrderedMap<K, V>& map, const K& key, V value) {
-    map.Remove(key);
     map.Set(key, std::move(value));
   }
 

@@ -1,10 +1,6 @@
 #pragma once
-#include <string>
-
+#include "core/Utilities/Singleton/ComponentSingleton.h"
 #include "core/Utilities/Singleton/TypeName.h"
-#include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Handle.h"
 
 // A component of the current screen reached through Instance(): the one placed in the scene, else one made on
 // first use on a new object "[Singleton]" + type name. A later copy destroys its whole object when created.
@@ -12,31 +8,14 @@
 template <class T>
 class MonoSingleton : public engine::Component {
  public:
-  static T* Instance() {
-    if (T* p = Stored().Get()) return p;
-    if (T* found = engine::Engine::Current().scene().FindObjectOfType<T>()) {
-      Stored() = found;
-      return found;
-    }
-    engine::GameObject* go = engine::GameObject::Create();
-    T* made = go->AddComponent<T>();
-    Stored() = made;
-    go->name = "[Singleton]" + TypeName<T>();
-    return made;
-  }
+  static T* Instance() { return component_singleton::Instance<T>("[Singleton]" + TypeName<T>()); }
 
  protected:
   void Awake() override {
-    if (!Stored())
-      Stored() = static_cast<T*>(this);
-    else if (Stored().Get() != this)
+    auto& stored = component_singleton::Stored<T>();
+    if (!stored)
+      stored = static_cast<T*>(this);
+    else if (stored.Get() != this)
       engine::Destroy(gameObject());
-  }
-
- private:
-  // A handle: an instance whose object was destroyed (or whose engine ended) reads as absent.
-  static engine::Handle<T>& Stored() {
-    static engine::Handle<T> instance;
-    return instance;
   }
 };

@@ -1,10 +1,6 @@
 #pragma once
-#include <string>
-
+#include "core/Utilities/Singleton/ComponentSingleton.h"
 #include "core/Utilities/Singleton/TypeName.h"
-#include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Handle.h"
 
 // A component kept across screen changes, reached through Instance(). The first one created keeps itself
 // ("[PersistentSingleton] " + type name); one made on first use ends up named with the type name alone, because
@@ -13,33 +9,17 @@
 template <class T>
 class PersistentMonoSingleton : public engine::Component {
  public:
-  static T* Instance() {
-    if (T* p = Stored().Get()) return p;
-    if (T* found = engine::Engine::Current().scene().FindObjectOfType<T>()) {
-      Stored() = found;
-      return found;
-    }
-    engine::GameObject* go = engine::GameObject::Create();
-    T* made = go->AddComponent<T>();
-    Stored() = made;
-    go->name = TypeName<T>();
-    return made;
-  }
+  static T* Instance() { return component_singleton::Instance<T>(TypeName<T>()); }
 
  protected:
   void Awake() override {
-    if (!Stored()) {
-      Stored() = static_cast<T*>(this);
+    auto& stored = component_singleton::Stored<T>();
+    if (!stored) {
+      stored = static_cast<T*>(this);
       gameObject()->keepAcrossScreens = true;
       gameObject()->name = "[PersistentSingleton] " + TypeName<T>();
-    } else if (Stored().Get() != this) {
+    } else if (stored.Get() != this) {
       engine::Destroy(gameObject());
     }
-  }
-
- private:
-  static engine::Handle<T>& Stored() {
-    static engine::Handle<T> instance;
-    return instance;
   }
 };

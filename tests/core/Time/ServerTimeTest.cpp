@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
-#include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstdlib>
 #include <mutex>
 #include <thread>
 
@@ -103,9 +103,11 @@ class ServerTimeTest : public ::testing::Test {
   void SetUp() override {
     engine::DeviceClock::Current().SetFake(std::chrono::sys_seconds(std::chrono::seconds(kDeviceUnixSeconds)));
     engine::ContentLoader::Current().SetAssetsRoot(assets.Path());
-    ConfigDataManager::Instance()->SetSettingSource([](const std::string&) { return std::string("s3cret"); });
+    // The shared secret is a build setting; the environment overrides the settings file.
+    ::setenv("LB_API_UTILS_SECRET_KEY", "s3cret", 1);
     NetworkChecker::Instance()->connectionTimeout = 600;
   }
+  void TearDown() override { ::unsetenv("LB_API_UTILS_SECRET_KEY"); }
   // The design-table loader keeps the first endpoint table it read: one table per test.
   void Endpoints(const std::vector<std::string>& rows) {
     std::string items;

@@ -84,7 +84,9 @@ TEST(ListExtensionsTest, RandomHelpersUseTheEngineSource) {
   EXPECT_TRUE(GlobalFunction::RandomProbability(0.5f));
   engine::OrderedMap<int, int> map{{1, 10}, {2, 20}};
   GameExtensions::Replace(map, 1, 11);
-  EXPECT_EQ(map.Keys(), (std::vector<int>{2, 1}));
+  GameExtensions::Replace(map, 3, 30);
+  EXPECT_EQ(map.Keys(), (std::vector<int>{1, 2, 3}));
+  EXPECT_EQ(map.at(1), 11);
 }
 
 }  // namespace

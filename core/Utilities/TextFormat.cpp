@@ -116,13 +116,13 @@ std::string GeneralText(const DecNumber& n, int precision, char e, const NumberF
   return out;
 }
 
-struct Spec {
+struct StandardFormat {
   char letter = 0;
   int precision = -1;  // -1: none given
 };
 
 // A standard format is one letter and up to two digits; anything else is a custom pattern.
-bool ParseStandard(std::string_view format, Spec& spec) {
+bool ParseStandard(std::string_view format, StandardFormat& standard) {
   if (format.empty() || format.size() > 3) return false;
   char c = format[0];
   if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'))) return false;
@@ -131,7 +131,7 @@ bool ParseStandard(std::string_view format, Spec& spec) {
     if (format[k] < '0' || format[k] > '9') return false;
     p = (p < 0 ? 0 : p * 10) + (format[k] - '0');
   }
-  spec = {c, p};
+  standard = {c, p};
   return true;
 }
 
@@ -332,14 +332,14 @@ std::string FormatArg::ToString(std::string_view format, const NumberFormatInfo&
     return FromFloating(d, precision);
   };
 
-  Spec spec;
+  StandardFormat standard;
   if (format.empty())
-    spec = {'G', -1};
-  else if (!ParseStandard(format, spec))
+    standard = {'G', -1};
+  else if (!ParseStandard(format, standard))
     return CustomFormat(number(defaultDigits), format, info);
 
-  const char upper = static_cast<char>(spec.letter & ~0x20);
-  const int p = spec.precision;
+  const char upper = static_cast<char>(standard.letter & ~0x20);
+  const int p = standard.precision;
   switch (upper) {
     case 'D': {
       if (!integral) throw FormatError("format D needs an integer");
@@ -352,7 +352,7 @@ std::string FormatArg::ToString(std::string_view format, const NumberFormatInfo&
       if (!integral) throw FormatError("format X needs an integer");
       std::uint64_t raw = kind == Kind::Signed ? static_cast<std::uint64_t>(i) : u;
       if (bits < 64) raw &= (std::uint64_t{1} << bits) - 1;
-      return HexText(raw, spec.letter == 'X', p);
+      return HexText(raw, standard.letter == 'X', p);
     }
     case 'F':
     case 'N':
@@ -371,12 +371,12 @@ std::string FormatArg::ToString(std::string_view format, const NumberFormatInfo&
       if (integral) {
         DecNumber n = number(0);
         if (p > 0) RoundNumber(n, p);
-        return GeneralText(n, p > 0 ? p : 1 << 20, spec.letter == 'G' ? 'E' : 'e', info);
+        return GeneralText(n, p > 0 ? p : 1 << 20, standard.letter == 'G' ? 'E' : 'e', info);
       }
       int precision = p > 0 ? p : defaultDigits;
       DecNumber n = number(precision > defaultDigits ? precision : defaultDigits);
       RoundNumber(n, precision);
-      return GeneralText(n, precision, spec.letter == 'G' ? 'E' : 'e', info);
+      return GeneralText(n, precision, standard.letter == 'G' ? 'E' : 'e', info);
     }
     case 'R': {
       if (integral) return FormatArg(*this).ToString({}, info);
@@ -418,9 +418,9 @@ std::string TextFormat::Format(std::string_view format, const FormatArgs& args) 
     std::size_t close = format.find('}', k);
     if (close == std::string_view::npos) throw FormatError("unclosed '{' in format \"" + std::string(format) + "\"");
     std::string_view item = format.substr(k + 1, close - k - 1);
-    std::string_view spec;
+    std::string_view itemFormat;
     if (auto colon = item.find(':'); colon != std::string_view::npos) {
-      spec = item.substr(colon + 1);
+      itemFormat = item.substr(colon + 1);
       item = item.substr(0, colon);
     }
     int alignment = 0;
@@ -436,7 +436,7 @@ std::string TextFormat::Format(std::string_view format, const FormatArgs& args) 
     auto [end, ec] = std::from_chars(item.data(), item.data() + item.size(), index);
     if (item.empty() || ec != std::errc() || end != item.data() + item.size() || index >= args.size())
       throw FormatError("bad argument index in format \"" + std::string(format) + "\"");
-    std::string text = args[index].ToString(spec);
+    std::string text = args[index].ToString(itemFormat);
     auto width = static_cast<std::size_t>(std::abs(alignment));
     if (text.size() < width) {
       if (alignment > 0)

@@ -28,6 +28,19 @@ struct RecordFormatError : std::runtime_error {
 template <class V, class = void>
 struct JsonCodec;
 
+// An empty object with room for n members.
+inline Json ObjectWithRoom(std::size_t n) {
+  Json out = Json::object();
+  out.get_ref<Json::object_t&>().reserve(n);
+  return out;
+}
+
+// A new member at the end of an object. Field-table keys and ordered-map keys are unique already, so the member is
+// appended without the key lookup that made writing a large map quadratic.
+inline Json& AppendMember(Json& object, std::string key) {
+  return object.get_ref<Json::object_t&>().emplace_back(std::move(key), nullptr).second;
+}
+
 template <class V>
 void WriteJson(Json& out, const V& value) {
   JsonCodec<V>::Write(out, value);
@@ -174,8 +187,8 @@ struct MapKeyText<K, std::enable_if_t<std::is_enum_v<K>>> {
 template <class K, class V>
 struct JsonCodec<engine::OrderedMap<K, V>> {
   static void Write(Json& out, const engine::OrderedMap<K, V>& map) {
-    out = Json::object();
-    for (const auto& [k, v] : map) WriteJson(out[MapKeyText<K>::Write(k)], v);
+    out = ObjectWithRoom(map.size());
+    for (const auto& [k, v] : map) WriteJson(AppendMember(out, MapKeyText<K>::Write(k)), v);
   }
   static void Read(const Json& in, engine::OrderedMap<K, V>& map) {
     if (!in.is_object()) throw RecordFormatError("expected a map");
@@ -189,8 +202,8 @@ struct JsonCodec<engine::OrderedMap<K, V>> {
 template <HasFieldTable T>
 struct JsonCodec<T> {
   static void Write(Json& out, const T& record) {
-    out = Json::object();
-    ForEachField<T>([&](const auto& field) { WriteJson(out[std::string(field.key)], field.Get(record)); });
+    out = ObjectWithRoom(std::tuple_size_v<decltype(T::Fields())>);
+    ForEachField<T>([&](const auto& field) { WriteJson(AppendMember(out, std::string(field.key)), field.Get(record)); });
   }
   static void Read(const Json& in, T& record) {
     if (!in.is_object()) throw RecordFormatError("expected an object");

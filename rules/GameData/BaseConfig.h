@@ -21,6 +21,15 @@ const T* FirstOrNull(const std::vector<T>& rows, Pred&& pred) {
   return nullptr;
 }
 
+// For each id in order, the first row with that `id`; nullptr where none has it. Repeated ids repeat their row.
+template <class T>
+std::vector<const T*> RowsByIds(const std::vector<T>& rows, const std::vector<int>& ids) {
+  std::vector<const T*> out;
+  out.reserve(ids.size());
+  for (int id : ids) out.push_back(FirstOrNull(rows, [&](const T& row) { return row.id == id; }));
+  return out;
+}
+
 // A table asset holding one array `items` of rows, in the order authored. Derived tables read further arrays in
 // ReadMore.
 template <class T>

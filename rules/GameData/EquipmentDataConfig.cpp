@@ -78,10 +78,7 @@ Rarity EquipmentDataConfig::GetRarityById(int eqmId) const {
 }
 
 std::vector<const EqmOptInfo*> EquipmentDataConfig::GetListOpt(const std::vector<int>& optIds) const {
-  std::vector<const EqmOptInfo*> out;
-  out.reserve(optIds.size());
-  for (int id : optIds) out.push_back(FirstOrNull(eqmOptList, [&](const EqmOptInfo& o) { return o.id == id; }));
-  return out;
+  return RowsByIds(eqmOptList, optIds);
 }
 
 const EqmGachaData* EquipmentDataConfig::GetEqmGachaData(int level) const {

@@ -61,10 +61,7 @@ std::vector<const RuneInfo*> RuneDataConfig::GetRuneInfoByRarity(Rarity rarity) 
 }
 
 std::vector<const OptInfo*> RuneDataConfig::GetListOpt(const std::vector<int>& optIds) const {
-  std::vector<const OptInfo*> out;
-  out.reserve(optIds.size());
-  for (int id : optIds) out.push_back(FirstOrNull(OptList, [&](const OptInfo& o) { return o.id == id; }));
-  return out;
+  return RowsByIds(OptList, optIds);
 }
 
 const GachaData& RuneDataConfig::GetGachaData(int level) const {

@@ -21,7 +21,9 @@ class InstantOnlineServices : public OnlineServices {
   engine::Task<void> InitializePurchasing() override { co_return; }
   engine::Task<void> InitAsync() override { co_return; }
   engine::Task<void> FetchData() override { co_return; }
-  engine::Task<FirebaseSignInResult> LoginGuest() override { co_return FirebaseSignInResult{0, "bench-guest-0001", ""}; }
+  engine::Task<FirebaseSignInResult> LoginGuest() override {
+    co_return FirebaseSignInResult{0, "bench-guest-0001", ""};
+  }
   void TrackSessionStart(int) override {}
   engine::Task<std::optional<DocumentSnapshot>> GetDocumentSnapshot(std::string, std::string) override {
     co_return std::nullopt;

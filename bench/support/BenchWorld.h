@@ -27,8 +27,7 @@ class QuietLog {
  public:
   QuietLog()
       : previous(engine::Debug::SetSink([](engine::LogType type, std::string_view message) {
-          if (type == engine::LogType::Error || type == engine::LogType::Exception)
-            std::cerr << message << "\n";
+          if (type == engine::LogType::Error || type == engine::LogType::Exception) std::cerr << message << "\n";
         })) {}
   ~QuietLog() { engine::Debug::SetSink(previous); }
   QuietLog(const QuietLog&) = delete;

@@ -203,7 +203,8 @@ template <HasFieldTable T>
 struct JsonCodec<T> {
   static void Write(Json& out, const T& record) {
     out = ObjectWithRoom(std::tuple_size_v<decltype(T::Fields())>);
-    ForEachField<T>([&](const auto& field) { WriteJson(AppendMember(out, std::string(field.key)), field.Get(record)); });
+    ForEachField<T>(
+        [&](const auto& field) { WriteJson(AppendMember(out, std::string(field.key)), field.Get(record)); });
   }
   static void Read(const Json& in, T& record) {
     if (!in.is_object()) throw RecordFormatError("expected an object");

@@ -17,7 +17,6 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/device/Application.h"
-#include "rules/GameData/ConfigDataManager.h"
 #include "sdk/Sdk.h"
 #include "services/OnlineServicesFacade.h"
 
@@ -32,8 +31,6 @@ void ConfigureDevice(const HostOptions& options) {
   if (!options.assetsDir.empty()) engine::ContentLoader::Current().SetAssetsRoot(options.assetsDir);
   if (!options.configFile.empty()) BuildSettings::SetFile(options.configFile);
   RijndaelCryptoAlgorithm::ResetKey();  // read from the settings this run names
-  // The servers' shared secrets come from the same settings as every other build value.
-  ConfigDataManager::Instance()->SetSettingSource(BuildSettings::Read);
 }
 
 void ScriptSdks(const SdkOptions& options) {

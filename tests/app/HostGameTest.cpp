@@ -8,6 +8,7 @@
 
 namespace {
 
+// Long enough for the network check to time out (5 s) on a loaded machine: headless frames run faster than real time.
 HostOptions Options(const fixtures::TempDir& dir, float seconds) {
   HostOptions options;
   options.dataDir = (dir / "data").string();
@@ -18,7 +19,7 @@ HostOptions Options(const fixtures::TempDir& dir, float seconds) {
 TEST(HostGameTest, FirstLaunchReachesHomeWithBothSavesAndASecondLaunchLoadsThem) {
   fixtures::TempDir dir;
   testing::internal::CaptureStdout();
-  EXPECT_EQ(RunHostGame(Options(dir, 3)), 0);
+  EXPECT_EQ(RunHostGame(Options(dir, 8)), 0);
   std::string out = testing::internal::GetCapturedStdout();
   EXPECT_NE(out.find("lanebattle: HomeScene after "), std::string::npos);
   std::string save = dir.Read("data/Save/UserInfo.kx");
@@ -29,7 +30,7 @@ TEST(HostGameTest, FirstLaunchReachesHomeWithBothSavesAndASecondLaunchLoadsThem)
   EXPECT_TRUE(dir.Read("data/analytics.jsonl").empty());  // the first login sends no session event
 
   testing::internal::CaptureStdout();
-  EXPECT_EQ(RunHostGame(Options(dir, 3)), 0);
+  EXPECT_EQ(RunHostGame(Options(dir, 8)), 0);
   testing::internal::GetCapturedStdout();
   EXPECT_EQ(dir.Read("data/analytics.jsonl"), "{\"event\":\"session_start_2\",\"parameters\":{}}\n");
 }

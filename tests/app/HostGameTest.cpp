@@ -39,7 +39,7 @@ TEST(HostGameTest, AStartUpThatFailsReportsItsCause) {
   fixtures::TempDir dir;
   dir.Write("settings.json", "{}");
   auto previous = BuildSettings::File();
-  HostOptions options = Options(dir, 5);
+  HostOptions options = Options(dir, 8);
   options.configFile = (dir / "settings.json").string();
   testing::internal::CaptureStderr();
   testing::internal::CaptureStdout();

@@ -72,6 +72,12 @@ void UserInfo::ValidateLoadedRecord() {
   ClampLevels("equipment", OwnedEquipments(), eqm.empty() ? 0 : LastLevel(eqm.front().fragmentRequired),
               [](EqmData& e) -> int& { return e.level; });
   ClampLevels("skill", UnlockSkills, Constants::MAX_SKILL_LEVEL, [](SkillData& s) -> int& { return s.level; });
+  // A node the table lacks adds nothing to any stat; a level past a node's values would stop every stat lookup.
+  const TalentDataConfig& talents = DesignTableOf<TalentDataConfig>();
+  for (auto& [nodeId, node] : TalentData)
+    if (const std::vector<float>* values = talents.GetStatValues(nodeId))
+      Clamp("UserInfo", "talent " + std::to_string(nodeId) + " level", node.currentLevel, 0,
+            static_cast<int>(values->size()));
 }
 
 void UserInfoEvent::ValidateLoadedRecord() {

@@ -54,7 +54,7 @@ TEST_F(CloudSaveTest, BothRecordsMakeTheRoundTripThroughTheDocumentStore) {
   auto cachedStats = StatHelper::GetAllBonusStat();
   ASSERT_EQ(StatHelper::GetAllBonusStat(), cachedStats);
   CloudLoad();
-  EXPECT_NE(&User(), before);  // replaced whole
+  EXPECT_NE(&User(), before);                             // replaced whole
   EXPECT_NE(StatHelper::GetAllBonusStat(), cachedStats);  // computed again from the loaded records
   EXPECT_EQ(User().GetResource(ResourceID::Coin), 500);
   EXPECT_TRUE(User().IsMusicOn);  // the constructor's value: the document does not carry it

@@ -158,9 +158,7 @@ TEST_F(MeleeTest, TheHitEffectAppearsAboveTheCurrentTarget) {
   MeleeController* self = Melee(kFighter, true, {0, 0, 0});
   BaseCharacterController* enemy = Post(false, {0.5f, 0.2f, 0});
   ASSERT_TRUE(world.engine.StepUntil([&] { return world.Shown("slash") > 0; }, 120));
-  engine::GameObject* slash = nullptr;
-  for (const auto& object : world.engine.scene().RootObjects())
-    if (object->name == "slash" && object->activeSelf()) slash = object;
+  engine::GameObject* slash = world.Out("slash");
   ASSERT_NE(slash, nullptr);
   EXPECT_EQ(slash->transform()->position(), enemy->transform()->position() + engine::Vector3(0, 0.75f, 0));
   (void)self;

@@ -8,6 +8,7 @@
 #include "battle/CharacterLogic/RangeCharacter/RangeView.h"
 #include "battle/HealthBar/HealthBarTemplate.h"
 #include "battle/HealthBar/HealthBarView.h"
+#include "battle/Skill/SkillAnimation/ParticleSkillPresenter.h"
 #include "battle/TowerLogic/TowerView.h"
 #include "core/UI/RewardVisual/RewardResourceVisual.h"
 #include "engine/anim/Collider2D.h"
@@ -106,9 +107,11 @@ UnitWorld::UnitWorld(std::set<std::string> missing_) : missing(std::move(missing
                              assets / "SoundTable.json");
   StatHelper::ResetCache();
 
-  for (const char* key : {"vfx_blood_impact", "vfx_blood_explosion", "vfx_crit", "vfx_block", "vfx_coin", "vfx_food",
-                          "prefab-vfx-effect-freeze", "prefab-vfx-effect-stun", "prefab-vfx-effect-shock", "slash"})
+  for (const char* key :
+       {"vfx_blood_impact", "vfx_blood_explosion", "vfx_crit", "vfx_block", "vfx_coin", "vfx_food", "slash"})
     RegisterCounted(key);
+  for (const char* key : {"prefab-vfx-effect-freeze", "prefab-vfx-effect-stun", "prefab-vfx-effect-shock"})
+    RegisterCounted(key, [](engine::GameObject& root) { root.AddComponent<ParticleSkillPresenter>(); });
   for (const char* key : {"drop_gold_item", "drop_monster_coin", "drop_food_item"})
     RegisterCounted(key, [](engine::GameObject& root) { root.AddComponent<RewardResourceVisual>(); });
   // A bar whose asset breaks, registered before the fight state would register the real one.
@@ -133,6 +136,13 @@ UnitWorld::~UnitWorld() {
   services.playerList.clear();
   services.enemyList.clear();
   services.parentPanel.Reset();
+}
+
+engine::GameObject* UnitWorld::Out(const std::string& key) {
+  engine::GameObject* found = nullptr;
+  for (engine::GameObject* object : engine.scene().RootObjects())
+    if (object->name == key && object->activeSelf()) found = object;
+  return found;
 }
 
 void UnitWorld::RegisterCounted(const std::string& key, std::function<void(engine::GameObject&)> build) {

@@ -74,6 +74,8 @@ class UnitWorld {
     auto it = shown.find(key);
     return it == shown.end() ? 0 : it->second;
   }
+  // An active pooled copy of that key now out in the scene; null when none.
+  engine::GameObject* Out(const std::string& key);
   void Step(int frames = 1) { engine.StepFrames(frames); }
   UserInfo& User() { return Player::CurrentUser(); }
 

@@ -265,6 +265,8 @@ TEST_F(UnitWithoutCosmeticsTest, AHitStillLandsWhenItsEffectAndBarCannotBeHad) {
 
 TEST_F(UnitControllerTest, AnEnemyDiesOnceAndItsLifeEndsOnce) {
   world.SetState(GameState::Battle);
+  world.User().BattleCount = 10;  // quests are open
+  world.User().CurrentQuest = QuestData(1, QuestType::DefeatEnemy, 100, 0);
   BaseCharacterController* enemy = world.Spawn(kMelee, false, {0, 0, 0});
   PostCounter kills(std::string(NT::KillEnemyEvent));
   enemy->CurrentHp = 0;
@@ -283,10 +285,13 @@ TEST_F(UnitControllerTest, AnEnemyDiesOnceAndItsLifeEndsOnce) {
   EXPECT_TRUE(GameServices::Instance().enemyList.empty());
   world.Step(200);
   EXPECT_EQ(kills.count, 1);
+  EXPECT_EQ(world.User().CurrentQuest.progress, 0);  // counted only in a running campaign battle
 }
 
 TEST_F(UnitControllerTest, ADeadAnimationAndItsDissolveEndTheLife) {
   world.SetState(GameState::Battle);
+  world.User().BattleCount = 10;  // quests are open
+  world.User().CurrentQuest = QuestData(1, QuestType::DefeatEnemy, 100, 0);
   BaseCharacterController* enemy = world.Spawn(kMelee, false, {0, 0, 0});
   PostCounter kills(std::string(NT::KillEnemyEvent));
   enemy->CurrentHp = -3;
@@ -295,8 +300,10 @@ TEST_F(UnitControllerTest, ADeadAnimationAndItsDissolveEndTheLife) {
   ASSERT_TRUE(world.engine.StepUntil([&] { return kills.count > 0; }, 300));
   EXPECT_FALSE(enemy->gameObject()->activeSelf());
   EXPECT_TRUE(GameServices::Instance().enemyList.empty());
+  EXPECT_EQ(world.User().CurrentQuest.progress, 1);
   world.SetState(GameState::Lobby);  // already back in the pool: nothing more
   EXPECT_EQ(kills.count, 1);
+  EXPECT_EQ(world.User().CurrentQuest.progress, 1);
 }
 
 TEST_F(UnitControllerTest, ReturningToTheLobbyEndsEveryLifeWithOneKillEventPerEnemy) {

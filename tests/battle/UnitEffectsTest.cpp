@@ -160,6 +160,20 @@ TEST_F(UnitEffectsTest, PushMovesTheLivingAlongXAfterItsDamage) {
   EXPECT_FLOAT_EQ(boss->CurrentHp, hp - 10);
 }
 
+TEST_F(UnitEffectsTest, APushStillRunningWhenTheUnitGoesBackToThePoolDoesNotMoveItsNextLife) {
+  BaseCharacterController* enemy = Grunt(false, {3, 0, 0});
+  enemy->FreezeDuration = 1000;
+  enemy->OnTriggerPushSkill(4, 1, 0).Forget();
+  world.Step(15);  // damage done, the push under way
+  world.SetState(GameState::Lobby);
+  world.SetState(GameState::Battle);
+  BaseCharacterController* again = Grunt(false, {-2, 0, 0});
+  ASSERT_EQ(again, enemy);
+  again->FreezeDuration = 1000;
+  world.Step(60);
+  EXPECT_EQ(again->transform()->position().x, -2);
+}
+
 TEST_F(UnitEffectsTest, ShockStrikesTheEnemiesAroundAndSparesTheEnemyBase) {
   struct Case {
     GameState state;

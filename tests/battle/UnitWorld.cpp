@@ -234,13 +234,24 @@ void UnitWorld::RegisterProjectile(int projectileId, float bulletSpeed) {
   });
 }
 
+void UnitWorld::BuildBase(engine::GameObject& root) {
+  auto* view = root.AddComponent<TowerView>();
+  BuildFigure(root, *view, {});
+  root.AddComponent<TowerController>()->towerView = view;
+}
+
+void UnitWorld::RegisterBase(int baseId, engine::Vector3 placement) {
+  engine::ContentLoader::Current().RegisterTemplate(std::to_string(baseId), [placement](engine::GameObject& root) {
+    BuildBase(root);
+    root.transform()->localPosition = placement;
+  });
+}
+
 TowerController* UnitWorld::PlaceBase(bool isPlayer, float x, float hp) {
   engine::GameObject* base = engine::GameObject::Create(isPlayer ? "PlayerBase" : "EnemyBase");
   base->SetActive(false);
-  auto* view = base->AddComponent<TowerView>();
-  BuildFigure(*base, *view, {});
-  auto* tower = base->AddComponent<TowerController>();
-  tower->towerView = view;
+  BuildBase(*base);
+  auto* tower = base->GetComponent<TowerController>();
   base->SetActive(true);
   base->transform()->SetPosition({x, 0, 0});
   tower->InitTowerStat(isPlayer);

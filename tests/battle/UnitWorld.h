@@ -60,6 +60,8 @@ class UnitWorld {
 
   void Register(int visualId, UnitKind kind, UnitLook look = {});
   void RegisterProjectile(int projectileId, float bulletSpeed);
+  // A base template under its id, placed at `placement` in the container its copies go to.
+  void RegisterBase(int baseId, engine::Vector3 placement);
   // A base at x, on its side's list as entry 0, with these hit points; the player's also is playerTower.
   TowerController* PlaceBase(bool isPlayer, float x, float hp);
   void SetState(GameState state) { GameServices::Instance().SetGameState(state); }
@@ -86,6 +88,7 @@ class UnitWorld {
  private:
   BaseCharacterController* AwaitSpawn(const std::function<engine::Task<void>()>& start, CharacterList& list,
                                       engine::Vector3 at);
+  static void BuildBase(engine::GameObject& root);
   void RegisterCounted(const std::string& key, std::function<void(engine::GameObject&)> build = {});
   std::set<std::string> missing;
 };

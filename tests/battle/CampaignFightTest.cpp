@@ -1,0 +1,67 @@
+#include <gtest/gtest.h>
+
+#include "UnitWorld.h"
+#include "core/Data/DesignTableOf.h"
+#include "core/Utilities/Constants/NT.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/RectTransform.h"
+
+namespace unit_test {
+namespace {
+
+// A small campaign battle on the shipped tables: the player's first unit walks at the enemy base, meets an enemy
+// on the way, beats it and brings the base down; the fall ends the battle and the return home clears the field.
+TEST(CampaignFightTest, UnitsFightTheirWayToTheFallOfTheEnemyBase) {
+  UnitWorld world;
+  world.Load();
+  UserInfo& user = world.User();
+  user.InitNewPlayer();
+  user.curEnemyAgeIndex = 1;
+  ASSERT_FALSE(user.CurrentUnits.empty());
+  const int unitId = user.CurrentUnits.begin()->first;
+  const auto& units = DesignTableOf<UnitStatConfig>();
+  world.Register(units.GetVisualId(unitId), UnitKind::Melee);
+  world.RegisterBase(user.GetPlayerBaseId(), {-8, 0, 0});
+  world.RegisterBase(user.GetEnemyBaseId(), {8, 0, 0});
+
+  auto& services = GameServices::Instance();
+  services.EntityContainer = engine::GameObject::Create("Entities")->transform();
+  auto* coins = engine::GameObject::Create("Coins")->AddComponent<engine::RectTransform>();
+  auto* food = engine::GameObject::Create("Food")->AddComponent<engine::RectTransform>();
+  world.SetState(GameState::Battle);
+  auto setup = services.InitGamePlay(coins, food, services.parentPanel.Get(), {});
+  ASSERT_TRUE(world.engine.StepUntil([&] { return setup.IsCompleted(); }, 20));
+  setup.Result();
+  TowerController* enemyBase = services.enemyTower.Get();
+  ASSERT_NE(enemyBase, nullptr);
+  enemyBase->CurrentHp = enemyBase->MaxHp = 3 * units.GetStatByUnitId(unitId, StatType::Damage);
+
+  PostCounter kills(std::string(NT::KillEnemyEvent));
+  std::vector<engine::Handle<BaseCharacterController>> fighters;
+  for (float x : {-7.0f, -7.5f, -8.0f}) fighters.emplace_back(world.Spawn(unitId, true, {x, 0, 0}));
+  BaseCharacterController* defender = world.Spawn(unitId, false, {6, 0, 0});
+  defender->CurrentHp = 1;  // it falls to the first blow
+
+  bool sawVictoryPose = false;
+  ASSERT_TRUE(world.engine.StepUntil(
+      [&] {
+        if (services.gameState() == GameState::EndGame)
+          for (auto& fighter : fighters)
+            if (fighter && fighter->CurrentHp > 0 &&
+                fighter->CurrentState() == &dynamic_cast<MeleeController*>(fighter.Get())->meleeWinState)
+              sawVictoryPose = true;
+        return services.gameState() == GameState::Lobby;
+      },
+      60 * 60));
+  EXPECT_TRUE(services.isWin);
+  EXPECT_TRUE(sawVictoryPose);
+  EXPECT_LE(enemyBase->CurrentHp, 0);
+  EXPECT_GE(kills.count, 1);  // the defender, and the return home of nobody else
+  EXPECT_GT(user.GetResource(ResourceID::CoinInGame), 0);
+  EXPECT_TRUE(services.playerList.empty());
+  EXPECT_TRUE(services.enemyList.empty());
+  for (auto& fighter : fighters) EXPECT_FALSE(fighter->gameObject()->activeSelf());
+}
+
+}  // namespace
+}  // namespace unit_test

@@ -85,6 +85,26 @@ TEST_F(ConfigLoaderTest, AMissingTableStopsTheStartUpAtThatTableAndNamesItOnce) 
   EXPECT_TRUE(log.Contains(LogType::Error, "GameData.RuneDataConfig"));
 }
 
+TEST_F(ConfigLoaderTest, AnUnreadableTableStopsTheStartUpAndIsNamed) {
+  assets.Write("GameData.ShopConfig.json", "{\"items\": [");
+  LogCapture log;
+  std::string failure = Init();
+  EXPECT_NE(failure.find("GameData.ShopConfig"), std::string::npos) << failure;
+  EXPECT_EQ(log.Count(LogType::Error), 1);
+  EXPECT_TRUE(log.Contains(LogType::Error, "Design table GameData.ShopConfig could not be loaded"));
+  EXPECT_EQ(configs->GetQuestConfig(), nullptr) << "the tables after it are not loaded";
+}
+
+TEST_F(ConfigLoaderTest, KeysAreNamesNeverPaths) {
+  LogCapture log;
+  for (std::string key : {"../GameData.UnitStatConfig", "sub/GameData.UnitStatConfig", ""}) {
+    auto load = configs->Load<ApiUtilsConfig>(key, {}, "");
+    tables::Run(engine, load);
+    EXPECT_NE(tables::FailureOf(load), "") << key;
+  }
+  EXPECT_EQ(configs->GetUnitStatConfig(), nullptr);
+}
+
 TEST(ConfigCheckTest, MalformedTablesFailWithAnErrorNamingAssetRowAndField) {
   struct Case {
     std::string key;

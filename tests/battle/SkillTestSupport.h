@@ -3,12 +3,15 @@
 #include <string>
 #include <vector>
 
+#include "battle/Skill/BaseSkillUI/SkillButton.h"
 #include "battle/Skill/SkillAnimation/SpineSkillPresenter.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/anim/SkeletonData.h"
 #include "engine/content/ContentLoader.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "UnitWorld.h"
 
 namespace unit_test {
@@ -53,6 +56,18 @@ inline void RegisterSkillAnimation(const std::string& key, float impactAt, float
     play->presenter = presenter;
     play->takenAtFrames = takenAtFrames;
   });
+}
+
+// A skill slot of a battle screen, built like its template: fields first, then the object comes alive.
+inline SkillButton* MakeSkillButton(bool withAd) {
+  engine::GameObject* slot = engine::GameObject::Create("SkillSlot");
+  slot->SetActive(false);
+  auto* button = slot->AddComponent<SkillButton>();
+  button->skillButton = slot->AddComponent<engine::Button>();
+  button->skillIcon = slot->AddComponent<engine::Image>();
+  if (withAd) button->goAd = engine::GameObject::Create("Ad", slot->transform());
+  slot->SetActive(true);
+  return button;
 }
 
 }  // namespace unit_test

@@ -42,8 +42,8 @@ void SkillButton::OnTriggerSkill() {
   AdsManager::Instance()->ShowRewardAds(
       PREMIUM_PLACEMENT,
       [self] {
-        // A second click during the ad must not fire the single use twice.
-        if (!self || !self->CanUseSkill()) return;
+        // The ad may end after the battle screen is gone.
+        if (!self) return;
         if (self->goAd) self->goAd->SetActive(false);
         Player::CurrentUser().CanTriggerFlashSalePremiumSkill();
         self->UseSkill();

@@ -87,7 +87,8 @@ class ProjectileTest : public ::testing::Test {
     auto& content = engine::ContentLoader::Current();
     content.RegisterTemplate(std::to_string(kBareVisual), [](engine::GameObject&) {});
     for (auto [key, count] : {std::pair{"boom", &booms}, std::pair{"spark", &sparks}})
-      content.RegisterTemplate(key, [count](engine::GameObject& root) { root.AddComponent<CountEnables>()->count = count; });
+      content.RegisterTemplate(key,
+                               [count](engine::GameObject& root) { root.AddComponent<CountEnables>()->count = count; });
   }
 
   template <class Kind>
@@ -108,7 +109,8 @@ class ProjectileTest : public ::testing::Test {
     engine::GameObject* object = take.Result();
     object->transform()->SetPosition(muzzle);
     auto* projectile = object->GetComponent<Kind>();
-    projectile->InitProjectile(target, &shooter, fxKey, isBuff, [this] { ++callbacks; }, scale);
+    projectile->InitProjectile(
+        target, &shooter, fxKey, isBuff, [this] { ++callbacks; }, scale);
     return projectile;
   }
   // Steps until the projectile is back in the pool; false when it never returns.
@@ -140,7 +142,7 @@ constexpr float kAnchor = 0.5f;
 TEST_F(ProjectileTest, FlyingKindsLandWhereTheTargetWasAtLaunchYetHitItWhereItStands) {
   struct Case {
     const char* key;
-    float landY;       // the hit anchor, or the ground for the delayed explosion
+    float landY;   // the hit anchor, or the ground for the delayed explosion
     float hpLost;  // out of 100
   };
   const Case cases[] = {

@@ -131,8 +131,8 @@ TEST_F(SkillPresenterTest, AStatusEffectLeavesWhenItsTimeRunsOutItsUnitFallsOrTh
       {"about a second of game time at speed 2", 0.99f, [](BaseCharacterController&) { engine::Time::SetTimeScale(2); },
        30},
       {"its unit has no hit points left", 10, [](BaseCharacterController& unit) { unit.CurrentHp = 0; }, 1},
-      {"the battle ends", 10, [](BaseCharacterController&) { GameServices::Instance().SetGameState(GameState::EndGame); },
-       1},
+      {"the battle ends", 10,
+       [](BaseCharacterController&) { GameServices::Instance().SetGameState(GameState::EndGame); }, 1},
       {"its unit is gone", 10, [](BaseCharacterController& unit) { engine::DestroyImmediate(unit.gameObject()); }, 1},
   };
   for (const Case& c : cases) {

@@ -165,9 +165,8 @@ TEST_F(SkillTest, ModelsTakeTheirNumbersFromTheLevelRowOnce) {
 
 TEST_F(SkillTest, AModelGivenARowOfAnotherKindKeepsItsNumbersAtZero) {
   engine::LogCapture log;
-  auto model = SkillModelFactory::GetSkillModel(SkillType::Freeze, {MakeRow<MeteorSkillDataConfigItem>([](auto& r) {
-                                                  r.meteorDamagePercent = 1;
-                                                })});
+  auto model = SkillModelFactory::GetSkillModel(
+      SkillType::Freeze, {MakeRow<MeteorSkillDataConfigItem>([](auto& r) { r.meteorDamagePercent = 1; })});
   EXPECT_FLOAT_EQ(dynamic_cast<FreezeSkillModel&>(*model).FreezeDamage, 0);
   EXPECT_TRUE(log.Contains(engine::LogType::Error, "Freeze"));
 }
@@ -269,10 +268,12 @@ TEST_F(SkillTest, PlayerSkillsLeaveHeroesAlone) {
     std::shared_ptr<ISkillStrategy> skill;
     switch (kind) {
       case Kind::Morale:
-        skill = Ready(SkillType::Morale, MakeRow<MoraleSkillDataConfigItem>([](auto& r) { r.moraleScalePercent = 0.5f; }));
+        skill =
+            Ready(SkillType::Morale, MakeRow<MoraleSkillDataConfigItem>([](auto& r) { r.moraleScalePercent = 0.5f; }));
         break;
       case Kind::Recover:
-        skill = Ready(SkillType::Recover, MakeRow<RecoverSkillDataConfigItem>([](auto& r) { r.recoverPercent = 0.6f; }));
+        skill =
+            Ready(SkillType::Recover, MakeRow<RecoverSkillDataConfigItem>([](auto& r) { r.recoverPercent = 0.6f; }));
         break;
       case Kind::Shock:
         skill = Ready(SkillType::Shock, MakeRow<ShockSkillDataConfigItem>([](auto& r) {
@@ -330,8 +331,7 @@ TEST_F(SkillTest, MoraleBoostsEachUnitWhenItsOwnAnimationStrikes) {
 TEST_F(SkillTest, DecoyAddsExactlyThreeUnitsAtThePlayerBase) {
   Field(GameState::Battle);
   world.engine.random().ScriptFloats({-0.9f, -0.25f, 0.25f, 0.25f, 0, 0});
-  auto decoy =
-      Ready(SkillType::Decoy, MakeRow<DecoySkillDataConfigItem>([](auto& r) { r.decoyHealthPercent = 0.5f; }));
+  auto decoy = Ready(SkillType::Decoy, MakeRow<DecoySkillDataConfigItem>([](auto& r) { r.decoyHealthPercent = 0.5f; }));
   std::size_t before = GameServices::Instance().playerList.size();
   auto task = Fire(*decoy);
   ASSERT_TRUE(world.engine.StepUntil([&] { return task.IsCompleted(); }, 30));
@@ -374,7 +374,8 @@ TEST_F(SkillTest, FreezeAnimationsStandAtTheirPlacesAndSizes) {
   auto task = Fire(*Freeze());
   ASSERT_TRUE(world.engine.StepUntil([&] { return task.IsCompleted(); }, 30));
   std::vector<engine::Transform*> placed;
-  for (auto* presenter : world.engine.scene().FindObjectsOfType<SpineSkillPresenter>()) placed.push_back(presenter->transform());
+  for (auto* presenter : world.engine.scene().FindObjectsOfType<SpineSkillPresenter>())
+    placed.push_back(presenter->transform());
   ASSERT_EQ(placed.size(), 3u);
   const std::pair<engine::Vector3, float> expected[] = {
       {{0.18f, -0.22f, 0}, 0.5f}, {{-2.56f, -0.1f, 0}, 0.4f}, {{2.75f, -0.23f, 0}, 0.45f}};

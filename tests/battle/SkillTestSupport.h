@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "UnitWorld.h"
 #include "battle/Skill/BaseSkillUI/SkillButton.h"
 #include "battle/Skill/SkillAnimation/SpineSkillPresenter.h"
 #include "engine/anim/SkeletonAnimation.h"
@@ -12,7 +13,6 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "UnitWorld.h"
 
 namespace unit_test {
 

@@ -13,12 +13,11 @@ void SkillTargets::ForEachEnemy(const std::function<void(BaseCharacterController
     if (BaseCharacterController* enemy = enemies[i].Get()) action(*enemy);
 }
 
-void SkillTargets::ForEachPlayerUnit(bool withSpecialUnits,
-                                     const std::function<void(BaseCharacterController&)>& action) {
+void SkillTargets::ForEachPlayerUnit(const std::function<void(BaseCharacterController&)>& action) {
   const CharacterList& players = GameServices::Instance().playerList;
   for (std::size_t i = 1; i < players.size(); ++i) {
     BaseCharacterController* unit = players[i].Get();
-    if (unit && (withSpecialUnits || !unit->IsSpecialUnit())) action(*unit);
+    if (unit && !unit->IsSpecialUnit()) action(*unit);
   }
 }
 

@@ -12,12 +12,14 @@ class BaseCharacterController;
 class SkillTargets {
  public:
   static void ForEachEnemy(const std::function<void(BaseCharacterController&)>& action);
-  // Player units from the second entry on; heroes and other special units only when asked.
-  static void ForEachPlayerUnit(bool withSpecialUnits, const std::function<void(BaseCharacterController&)>& action);
+  // Player units from the second entry on, heroes passed over.
+  static void ForEachPlayerUnit(const std::function<void(BaseCharacterController&)>& action);
   // The first enemy target, or null when only the enemy base (or nothing) is on the field.
   static BaseCharacterController* FirstEnemy();
-  // Index of the first enemy target in enemyList.
-  static std::size_t FirstEnemyIndex();
   // Squared distance in the x-y plane.
   static float PlanarDistanceSquared(engine::Vector3 a, engine::Vector3 b);
+
+ private:
+  // Index of the first enemy target in enemyList.
+  static std::size_t FirstEnemyIndex();
 };

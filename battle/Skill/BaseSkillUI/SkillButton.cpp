@@ -39,16 +39,15 @@ void SkillButton::OnTriggerSkill() {
     return;
   }
   engine::Handle<SkillButton> self(this);
-  AdsManager::Instance()->ShowRewardAds(
-      PREMIUM_PLACEMENT,
-      [self] {
-        // The ad may end after the battle screen is gone.
-        if (!self) return;
-        if (self->goAd) self->goAd->SetActive(false);
-        Player::CurrentUser().CanTriggerFlashSalePremiumSkill();
-        self->UseSkill();
-      },
-      {});
+  AdsManager::Instance()->ShowRewardAds(PREMIUM_PLACEMENT,
+                                        [self] {
+                                          // The ad may end after the battle screen is gone.
+                                          if (!self) return;
+                                          if (self->goAd) self->goAd->SetActive(false);
+                                          Player::CurrentUser().CanTriggerFlashSalePremiumSkill();
+                                          self->UseSkill();
+                                        },
+                                        {});
 }
 
 void SkillButton::UseSkill() {

@@ -9,8 +9,7 @@ class BaseCharacterController;
 class ParticleSkillPresenter : public engine::Component {
  public:
   void InitModel(BaseCharacterController* controller, float activeDuration);
-
-  bool IsInPool() const { return _isInPool; }
+  // Seconds of game time left.
   float ActiveDuration() const { return _activeDuration; }
 
  protected:

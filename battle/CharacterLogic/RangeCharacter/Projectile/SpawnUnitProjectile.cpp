@@ -15,7 +15,7 @@ void SpawnUnitProjectile::Move(std::function<void()> callback) {
 }
 
 engine::Task<> SpawnUnitProjectile::SpawnChildren(int unitId, int count, engine::Vector3 origin,
-                                                 engine::CancellationToken token) {
+                                                  engine::CancellationToken token) {
   for (int i = 0; i < count; ++i) {
     float x = engine::Random::Range(-1.0f, -0.5f);
     float y = engine::Random::Range(-0.9f, 1.5f);

@@ -6,11 +6,14 @@
 #include "core/Utilities/Notification/NotificationCenter.h"
 #include "core/Utilities/Sound/SoundManager.h"
 
-void BuffSkillStrategy::InitAction(const BuffSkillModel& skillModel) { _buffScalePercent = skillModel.BuffScalePercent; }
+void BuffSkillStrategy::InitAction(const BuffSkillModel& skillModel) {
+  _buffScalePercent = skillModel.BuffScalePercent;
+}
 
 engine::Task<> BuffSkillStrategy::TriggerSkillActionAsync(engine::CancellationToken) {
   SoundManager::Instance()->Play(SoundName::BUTTON_CLICK, false);
   NotificationCenter::Instance().Post(
-      NT::UpdateBuffBehaviour, Hashtable{{HashTableData::BuffBehaviour, true}, {HashTableData::BuffPercent, _buffScalePercent}});
+      NT::UpdateBuffBehaviour,
+      Hashtable{{HashTableData::BuffBehaviour, true}, {HashTableData::BuffPercent, _buffScalePercent}});
   co_return;
 }

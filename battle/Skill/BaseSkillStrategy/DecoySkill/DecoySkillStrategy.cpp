@@ -28,7 +28,6 @@ engine::Task<> DecoySkillStrategy::Run(float decoyHealthPercent, engine::Cancell
       co_return;
     }
     engine::Vector3 at = services.playerTower->transform()->position() + engine::Vector3(0, kOverBase, 0);
-    co_await services.SpawnUnit(DECOY_UNIT_ID, at, cancellationToken, true, false, 0, true, decoyHealthPercent,
-                                false);
+    co_await services.SpawnUnit(DECOY_UNIT_ID, at, cancellationToken, true, false, 0, true, decoyHealthPercent, false);
   }
 }

@@ -19,7 +19,8 @@ struct Placement {
   engine::Vector3 position;
   float scale;
 };
-constexpr Placement kPlacements[] = {{{0.18f, -0.22f, 0}, 0.5f}, {{-2.56f, -0.1f, 0}, 0.4f}, {{2.75f, -0.23f, 0}, 0.45f}};
+constexpr Placement kPlacements[] = {
+    {{0.18f, -0.22f, 0}, 0.5f}, {{-2.56f, -0.1f, 0}, 0.4f}, {{2.75f, -0.23f, 0}, 0.45f}};
 constexpr int kSpacingMilliseconds = 100;
 
 }  // namespace
@@ -55,9 +56,8 @@ engine::Task<> FreezeSkillStrategy::Run(float freezeDuration, float freezeDamage
 void FreezeSkillStrategy::FreezeEnemies(float freezeDuration, float freezeDamage,
                                         engine::CancellationToken cancellationToken) {
   Hashtable data{{HashTableData::FreezeData, freezeDuration}};
-  SkillTargets::ForEachEnemy([&](BaseCharacterController& enemy) {
-    enemy.OnTriggerFreeze(freezeDuration, freezeDamage, cancellationToken);
-  });
+  SkillTargets::ForEachEnemy(
+      [&](BaseCharacterController& enemy) { enemy.OnTriggerFreeze(freezeDuration, freezeDamage, cancellationToken); });
   NotificationCenter::Instance().Post(NT::UpdateFreezeBehaviour, data);
 }
 

@@ -13,6 +13,6 @@ void RecoverSkillStrategy::InitAction(const RecoverSkillModel& skillModel) {
 engine::Task<> RecoverSkillStrategy::TriggerSkillActionAsync(engine::CancellationToken cancellationToken) {
   SoundManager::Instance()->Play(SoundName::BUTTON_CLICK, false);
   float recoverPercent = _recoverPercent;
-  SkillTargets::ForEachPlayerUnit(false, [&](BaseCharacterController& unit) { unit.OnTriggerRecoverSkill(recoverPercent); });
+  SkillTargets::ForEachPlayerUnit([&](BaseCharacterController& unit) { unit.OnTriggerRecoverSkill(recoverPercent); });
   co_await engine::NextFrame(cancellationToken);
 }

@@ -15,8 +15,7 @@ engine::Task<> ShockSkillStrategy::TriggerSkillActionAsync(engine::CancellationT
   SoundManager::Instance()->Play(SoundName::SHOCK_SKILL_SOUND, false);
   float percent = _shockDamagePercent;
   float range = _shockRange;
-  SkillTargets::ForEachPlayerUnit(false, [&](BaseCharacterController& unit) {
-    unit.OnTriggerShockSkill(percent, range, cancellationToken).Forget();
-  });
+  SkillTargets::ForEachPlayerUnit(
+      [&](BaseCharacterController& unit) { unit.OnTriggerShockSkill(percent, range, cancellationToken).Forget(); });
   co_await engine::NextFrame(cancellationToken);
 }

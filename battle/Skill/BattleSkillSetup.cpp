@@ -5,6 +5,7 @@
 #include "battle/Skill/BaseSkillUI/SkillButton.h"
 #include "core/Data/Player.h"
 #include "engine/core/Debug.h"
+#include "engine/core/EnumNames.h"
 #include "engine/core/GameObject.h"
 #include "rules/GameData/ConfigDataManager.h"
 
@@ -14,6 +15,10 @@ engine::Task<> BattleSkillSetup::InitSkillModel(engine::CancellationToken cancel
   std::vector<int> skillIds = Player::CurrentUser().activeSkills;
   for (int skillId : skillIds) {
     auto type = static_cast<SkillType>(skillId);
+    if (!engine::EnumIsDefined(type)) {
+      engine::Debug::LogError("Skill " + std::to_string(skillId) + " is no skill type");
+      continue;
+    }
     const SkillData* saved = Player::CurrentUser().UnlockSkills.Find(skillId);
     int level = saved ? saved->level : 0;
     auto row = co_await ConfigDataManager::Instance()->GetSkillDataConfigItem(type, level + 1, cancellationToken);

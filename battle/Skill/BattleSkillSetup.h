@@ -16,7 +16,7 @@ class SkillButton;
 class BattleSkillSetup {
  public:
   // A model for each id of UserInfo.activeSkills, in list order, from the row of the skill's saved level + 1.
-  // A skill without such a row, or of no known type, is left out with a logged error.
+  // An id of no skill type, or a skill without such a row, is left out with a logged error.
   engine::Task<> InitSkillModel(engine::CancellationToken cancellationToken);
   // A new cancellation source, and a strategy for each model.
   void InitSkillStrategy();

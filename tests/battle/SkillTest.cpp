@@ -513,13 +513,15 @@ TEST_F(BattleSkillSetupTest, OneModelStrategyAndButtonPerEquippedSkillInListOrde
   EXPECT_TRUE(token.IsCancellationRequested());
 }
 
-TEST_F(BattleSkillSetupTest, ASkillWithoutItsLevelRowIsLeftOut) {
+TEST_F(BattleSkillSetupTest, ASkillWithoutItsLevelRowOrOfNoTypeIsLeftOut) {
   world.User().UnlockSkills.Set(static_cast<int>(SkillType::Meteor), SkillData(0, 99));
+  world.User().activeSkills.push_back(9);
   engine::LogCapture log;
   InitModels();
   ASSERT_EQ(setup.Models().size(), 1u);
   EXPECT_EQ(setup.Models()[0]->skillType, SkillType::Freeze);
   EXPECT_TRUE(log.Contains(engine::LogType::Error, "level row 100"));
+  EXPECT_TRUE(log.Contains(engine::LogType::Error, "Skill 9 is no skill type"));
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ class BeamDamageProjectile : public ExplodeProjectile {
   // Whether `current` lies on the beam: ahead of the origin towards the target's opponents, no further than
   // `distance` along the beam, no further than `range` from it (x-y plane). A beam whose origin is its target
   // point has no direction of its own and runs level, towards the side the target's opponents face.
-  bool IsInRange(engine::Vector3 current, bool targetIsPlayer);
+  bool IsInRange(engine::Vector3 current, bool isTargetPlayer);
 
  private:
   engine::Task<> Fire(std::function<void()> callback);

@@ -43,8 +43,12 @@ TEST(CampaignFightTest, UnitsFightTheirWayToTheFallOfTheEnemyBase) {
   defender->CurrentHp = 1;  // it falls to the first blow
 
   bool sawVictoryPose = false;
+  // The reset destroys the bases, so the fallen base's hit points are read while the battle is over but not reset.
+  engine::Handle<TowerController> enemyBaseHandle(enemyBase);
+  float enemyHpAtEnd = 1;
   ASSERT_TRUE(world.engine.StepUntil(
       [&] {
+        if (services.gameState() == GameState::EndGame && enemyBaseHandle) enemyHpAtEnd = enemyBaseHandle->CurrentHp;
         if (services.gameState() == GameState::EndGame)
           for (auto& fighter : fighters)
             if (fighter && fighter->CurrentHp > 0 &&
@@ -55,7 +59,7 @@ TEST(CampaignFightTest, UnitsFightTheirWayToTheFallOfTheEnemyBase) {
       60 * 60));
   EXPECT_TRUE(services.isWin);
   EXPECT_TRUE(sawVictoryPose);
-  EXPECT_LE(enemyBase->CurrentHp, 0);
+  EXPECT_LE(enemyHpAtEnd, 0);
   EXPECT_GE(kills.count, 1);  // the defender, and the return home of nobody else
   EXPECT_GT(user.GetResource(ResourceID::CoinInGame), 0);
   EXPECT_TRUE(services.playerList.empty());

@@ -41,23 +41,32 @@ void Component::RunEnableState() {
 
 void Component::Invoke(const std::string& name, float seconds, std::function<void()> fn) {
   auto& e = Engine::Current();
-  e.delayed.push_back({Handle<Component>(this), name, e.time().time + seconds, e.delayedSeq++, std::move(fn)});
+  if (fn) ++pendingInvokes;
+  e.Schedule({Handle<Component>(this), name, e.time().time + seconds, e.delayedSeq++, std::move(fn)});
 }
 
+// Every disable cancels the component's calls; the count spares the look through all calls for the many
+// components that have none.
 void Component::CancelInvoke(const std::string& name) {
-  if (!Engine::HasCurrent()) return;
+  if (pendingInvokes == 0 || !Engine::HasCurrent()) return;
   for (auto& d : Engine::Current().delayed)
-    if (d.owner == this && d.name == name) d.fn = nullptr;
+    if (d.fn && d.owner == this && d.name == name) {
+      d.fn = nullptr;
+      --pendingInvokes;
+    }
 }
 
 void Component::CancelInvoke() {
-  if (!Engine::HasCurrent()) return;
+  if (pendingInvokes == 0 || !Engine::HasCurrent()) return;
   for (auto& d : Engine::Current().delayed)
-    if (d.owner == this) d.fn = nullptr;
+    if (d.fn && d.owner == this) {
+      d.fn = nullptr;
+      --pendingInvokes;
+    }
 }
 
 bool Component::IsInvoking(const std::string& name) const {
-  if (!Engine::HasCurrent()) return false;
+  if (pendingInvokes == 0 || !Engine::HasCurrent()) return false;
   for (auto& d : Engine::Current().delayed)
     if (d.owner == this && d.name == name && d.fn) return true;
   return false;

@@ -43,7 +43,8 @@ class Component : public Object {
   virtual void LateUpdate() {}
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
-  // Which per-frame hooks the loop should call; skipping the rest keeps large scenes cheap.
+  // Whether the loop calls the per-frame hooks; skipping the rest keeps large scenes cheap. Asked once, when the
+  // component is added, so the answer must not change.
   virtual bool WantsUpdate() const { return true; }
 
  private:
@@ -53,10 +54,10 @@ class Component : public Object {
   GameObject* owner = nullptr;
   bool enabledSelf = true;
   bool awoken = false;
-  bool started = false;
   bool enabledCalled = false;  // OnEnable ran without a matching OnDisable
   bool destroyCalled = false;
   std::uint64_t order = 0;  // creation order: the frame loop's update order
+  int pendingInvokes = 0;   // delayed calls of this component not yet run or cancelled
 
   void RunEnableState();
 };

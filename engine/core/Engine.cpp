@@ -1,6 +1,8 @@
 #include "engine/core/Engine.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <stdexcept>
 
 #include "engine/core/Debug.h"
@@ -8,14 +10,16 @@
 namespace engine {
 namespace {
 Engine* current = nullptr;
-}
+std::uint64_t lastSerial = 0;
+}  // namespace
 
-Engine::Engine() : previous(current) {
+Engine::Engine() : serial(++lastSerial), previous(current) {
   current = this;
   scenePtr = std::make_unique<Scene>();
 }
 
 Engine::~Engine() {
+  serial = 0;
   scenePtr.reset();
   while (!services.empty()) services.pop_back();
   current = previous;
@@ -62,20 +66,37 @@ void Engine::DrainMainThreadQueue() {
   for (auto& fn : batch) fn();
 }
 
+namespace {
+
+template <class D>
+bool DueLater(const D& a, const D& b) {
+  return a.due > b.due || (a.due == b.due && a.seq > b.seq);
+}
+
+}  // namespace
+
+// Active and enabled: a component's enable state follows every change of its object's activity, its parents' and
+// its own flag (OnEnable ran without OnDisable), so the loop need not walk up the hierarchy for each component.
+bool Engine::IsLive(const Component* c) { return c && c->enabledCalled; }
+
+void Engine::Schedule(Delayed call) {
+  if (std::isnan(call.due)) call.due = std::numeric_limits<float>::infinity();  // never due, kept in the order
+  delayed.push_back(std::move(call));
+  std::push_heap(delayed.begin(), delayed.end(), DueLater<Delayed>);
+}
+
 void Engine::RunDelayed() {
-  // Earliest due first, ties in the order they were scheduled; a call may schedule or cancel others.
-  for (;;) {
-    auto best = delayed.end();
-    for (auto it = delayed.begin(); it != delayed.end(); ++it)
-      if (it->fn && it->owner && it->due <= timeState.time &&
-          (best == delayed.end() || it->due < best->due || (it->due == best->due && it->seq < best->seq)))
-        best = it;
-    if (best == delayed.end()) break;
-    auto fn = std::move(best->fn);
-    delayed.erase(best);
-    fn();
+  // Earliest due first, ties in the order they were scheduled; a call may schedule or cancel others. Cancelled
+  // calls and calls of destroyed components leave the heap when they come to the top.
+  while (!delayed.empty() && delayed.front().due <= timeState.time) {
+    std::pop_heap(delayed.begin(), delayed.end(), DueLater<Delayed>);
+    Delayed call = std::move(delayed.back());
+    delayed.pop_back();
+    Component* owner = call.owner.Get();
+    if (!call.fn || !owner) continue;
+    --owner->pendingInvokes;
+    call.fn();
   }
-  std::erase_if(delayed, [](const Delayed& d) { return !d.fn || !d.owner; });
 }
 
 void Engine::Step(float realDt) {
@@ -92,19 +113,21 @@ void Engine::Step(float realDt) {
   while (t.fixedAccumulator >= t.fixedDeltaTime && t.fixedDeltaTime > 0) {
     t.fixedAccumulator -= t.fixedDeltaTime;
     for (std::size_t i = 0, n = s.components.size(); i < n; ++i)
-      if (Component* c = s.components[i]; c && c->started && c->WantsUpdate() && c->isActiveAndEnabled())
-        c->FixedUpdate();
+      if (Scene::ComponentSlot slot = s.components[i]; slot.started && slot.updates && IsLive(slot.component))
+        slot.component->FixedUpdate();
   }
 
   for (std::size_t i = 0, n = s.components.size(); i < n; ++i) {
-    Component* c = s.components[i];
-    if (!c || !c->isActiveAndEnabled()) continue;
-    if (!c->started) {
-      c->started = true;
+    Scene::ComponentSlot slot = s.components[i];
+    // Started components without per-frame steps need nothing here.
+    if ((slot.started && !slot.updates) || !IsLive(slot.component)) continue;
+    Component* c = slot.component;
+    if (!slot.started) {
+      s.components[i].started = true;
       c->Start();
-      if (!s.components[i] || !c->isActiveAndEnabled()) continue;
+      if (!IsLive(s.components[i].component)) continue;
     }
-    if (c->WantsUpdate()) c->Update();
+    if (slot.updates) c->Update();
   }
   RunHooks(Stage::Frame);
 
@@ -115,8 +138,8 @@ void Engine::Step(float realDt) {
   RunHooks(Stage::Animation);
 
   for (std::size_t i = 0, n = s.components.size(); i < n; ++i)
-    if (Component* c = s.components[i]; c && c->started && c->WantsUpdate() && c->isActiveAndEnabled())
-      c->LateUpdate();
+    if (Scene::ComponentSlot slot = s.components[i]; slot.started && slot.updates && IsLive(slot.component))
+      slot.component->LateUpdate();
   RunHooks(Stage::LateFrame);
 
   s.FlushDestroys();

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -58,12 +59,22 @@ class Engine {
   // in reverse order of creation, after the scene.
   template <class T>
   T& Service() {
+    // Asked for many times a frame (the fight state by every unit): the last answer is kept per type and thread,
+    // tagged with this engine's serial number, which no later engine reuses.
+    thread_local std::uint64_t cachedSerial = 0;
+    thread_local T* cached = nullptr;
+    if (serial != 0 && cachedSerial == serial) return *cached;
+    T* found = nullptr;
     for (auto& s : services)
-      if (s.type == std::type_index(typeid(T))) return *static_cast<T*>(s.ptr.get());
-    auto holder = std::shared_ptr<T>(new T());
-    T& ref = *holder;
-    services.push_back({std::type_index(typeid(T)), holder});
-    return ref;
+      if (!found && s.type == std::type_index(typeid(T))) found = static_cast<T*>(s.ptr.get());
+    if (!found) {
+      auto holder = std::shared_ptr<T>(new T());
+      found = holder.get();
+      services.push_back({std::type_index(typeid(T)), holder});
+    }
+    cachedSerial = serial;
+    cached = found;
+    return *found;
   }
   template <class T>
   bool HasService() const {
@@ -91,7 +102,10 @@ class Engine {
     std::shared_ptr<void> ptr;
   };
 
+  static bool IsLive(const Component* c);
   void RunHooks(Stage stage);
+  // Delayed calls are a heap, earliest due (then first scheduled) on top.
+  void Schedule(Delayed call);
   void RunDelayed();
   void DrainMainThreadQueue();
 
@@ -105,6 +119,7 @@ class Engine {
   std::mutex queueMutex;
   std::vector<std::function<void()>> mainThreadQueue;
   std::vector<ServiceEntry> services;
+  std::uint64_t serial;  // 0 while the services are torn down, so no cached answer outlives its service
   Engine* previous = nullptr;
 };
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -90,6 +91,7 @@ class GameObject : public Object {
 
   Transform* transformComponent = nullptr;
   std::vector<std::unique_ptr<Component>> components;
+  std::uint64_t order = 0;  // creation order, set by the scene
   bool active = true;
   bool destroying = false;
   CancellationSource destroySource;

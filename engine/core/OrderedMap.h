@@ -31,7 +31,7 @@ class OrderedMap {
     index.clear();
   }
 
-  bool Contains(const K& key) const { return index.count(key) != 0; }
+  bool Contains(const K& key) const { return Find(key) != nullptr; }
   // Inserts at the end, or replaces in place.
   void Set(const K& key, V value) {
     if (auto it = index.find(key); it != index.end()) {
@@ -63,11 +63,15 @@ class OrderedMap {
     if (it == index.end()) throw std::out_of_range("OrderedMap: missing key");
     return items[it->second].second;
   }
-  V* Find(const K& key) {
-    auto it = index.find(key);
-    return it == index.end() ? nullptr : &items[it->second].second;
-  }
+  V* Find(const K& key) { return const_cast<V*>(std::as_const(*this).Find(key)); }
   const V* Find(const K& key) const {
+    // Small maps (the stat tables every fighting object reads each frame) are searched in place: a few adjacent
+    // pairs cost less than walking the index's tree nodes.
+    if (items.size() <= kScanLimit) {
+      for (const auto& kv : items)
+        if (!(kv.first < key) && !(key < kv.first)) return &kv.second;
+      return nullptr;
+    }
     auto it = index.find(key);
     return it == index.end() ? nullptr : &items[it->second].second;
   }
@@ -103,6 +107,7 @@ class OrderedMap {
   bool operator==(const OrderedMap& o) const { return items == o.items; }
 
  private:
+  static constexpr std::size_t kScanLimit = 32;
   std::vector<value_type> items;
   std::map<K, std::size_t> index;
 };

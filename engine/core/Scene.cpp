@@ -6,10 +6,21 @@
 
 namespace engine {
 
+namespace {
+
+// Where the entry of that creation order is, or orders.size() when it is not there.
+std::size_t SlotOf(const std::vector<std::uint64_t>& orders, std::uint64_t order) {
+  auto it = std::lower_bound(orders.begin(), orders.end(), order);
+  return it != orders.end() && *it == order ? static_cast<std::size_t>(it - orders.begin()) : orders.size();
+}
+
+}  // namespace
+
 Scene::~Scene() {
-  // Tear down roots in creation order; children go with their parent.
-  while (!objects.empty()) {
-    GameObject* root = objects.front().get();
+  // Tear down roots in creation order; children go with their parent. Objects made meanwhile join the end.
+  for (std::size_t i = 0; i < objects.size(); ++i) {
+    GameObject* root = objects[i].get();
+    if (!root) continue;
     while (root->transform()->parent()) root = root->transform()->parent()->gameObject();
     DestroyNow(root);
   }
@@ -19,7 +30,10 @@ GameObject* Scene::CreateObject(const std::string& name, Transform* parent) {
   auto go = std::unique_ptr<GameObject>(new GameObject());
   GameObject* raw = go.get();
   raw->name = name;
+  raw->order = nextOrder++;
   objects.push_back(std::move(go));
+  objectOrders.push_back(raw->order);
+  ++liveObjects;
   auto transform = std::make_unique<Transform>();
   raw->transformComponent = transform.get();
   raw->Attach(std::move(transform));
@@ -29,7 +43,16 @@ GameObject* Scene::CreateObject(const std::string& name, Transform* parent) {
 
 void Scene::Register(Component* c) {
   c->order = nextOrder++;
-  components.push_back(c);
+  components.push_back({c, c->order, c->WantsUpdate(), false});
+}
+
+void Scene::Forget(Component* c) {
+  auto it = std::lower_bound(components.begin(), components.end(), c->order,
+                             [](const ComponentSlot& slot, std::uint64_t order) { return slot.order < order; });
+  if (it != components.end() && it->component == c) {
+    it->component = nullptr;
+    ++nullEntries;
+  }
 }
 
 void Scene::Destroy(GameObject* go) {
@@ -52,14 +75,14 @@ void Scene::ChangeScreen() {
 
 GameObject* Scene::Find(const std::string& name) const {
   for (auto& o : objects)
-    if (!o->destroying && o->name == name && o->activeInHierarchy()) return o.get();
+    if (o && !o->destroying && o->name == name && o->activeInHierarchy()) return o.get();
   return nullptr;
 }
 
 std::vector<GameObject*> Scene::RootObjects() const {
   std::vector<GameObject*> out;
   for (auto& o : objects)
-    if (!o->transform()->parent() && !o->destroying) out.push_back(o.get());
+    if (o && !o->transform()->parent() && !o->destroying) out.push_back(o.get());
   return out;
 }
 
@@ -75,12 +98,20 @@ void Scene::FlushDestroys() {
     for (auto& h : objs)
       if (h) DestroyNow(h.Get());
   }
-  if (needsCompact) Compact();
+  if (nullEntries * 4 > components.size()) Compact();
 }
 
 void Scene::Compact() {
-  components.erase(std::remove(components.begin(), components.end(), nullptr), components.end());
-  needsCompact = false;
+  std::erase_if(components, [](const ComponentSlot& slot) { return !slot.component; });
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < objects.size(); ++i)
+    if (objects[i]) {
+      objects[kept] = std::move(objects[i]);
+      objectOrders[kept++] = objectOrders[i];
+    }
+  objects.resize(kept);
+  objectOrders.resize(kept);
+  nullEntries = 0;
 }
 
 void Scene::DestroyNow(Component* c) {
@@ -96,11 +127,7 @@ void Scene::DestroyNow(Component* c) {
   }
   c->destroyCalled = true;
   if (c->awoken) c->OnDestroy();
-  auto it = std::find(components.begin(), components.end(), c);
-  if (it != components.end()) {
-    *it = nullptr;
-    needsCompact = true;
-  }
+  Forget(c);
   auto& list = c->owner->components;
   auto owned = std::find_if(list.begin(), list.end(), [c](auto& p) { return p.get() == c; });
   if (owned != list.end()) list.erase(owned);
@@ -126,15 +153,13 @@ void Scene::DestroyNow(GameObject* go) {
   std::vector<Transform*> kids = go->transform()->Children();
   for (Transform* k : kids) DestroyNow(k->gameObject());
   go->transform()->Detach();
-  for (auto& c : go->components) {
-    auto it = std::find(components.begin(), components.end(), c.get());
-    if (it != components.end()) {
-      *it = nullptr;
-      needsCompact = true;
-    }
+  for (auto& c : go->components) Forget(c.get());
+  std::size_t slot = SlotOf(objectOrders, go->order);
+  if (slot < objects.size() && objects[slot].get() == go) {
+    objects[slot].reset();  // frees the object and its components
+    --liveObjects;
+    ++nullEntries;
   }
-  auto it = std::find_if(objects.begin(), objects.end(), [go](auto& p) { return p.get() == go; });
-  if (it != objects.end()) objects.erase(it);  // frees the object and its components
 }
 
 void Destroy(GameObject* go) { Engine::Current().scene().Destroy(go); }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,22 +29,24 @@ class Scene {
   // First component of type T in creation order whose object is active (or any, when includeInactive).
   template <class T>
   T* FindObjectOfType(bool includeInactive = false) const {
-    for (Component* c : components)
-      if (auto* t = dynamic_cast<T*>(c); t && Alive(c) && (includeInactive || c->gameObject()->activeInHierarchy()))
+    for (const ComponentSlot& slot : components)
+      if (auto* t = dynamic_cast<T*>(slot.component);
+          t && Alive(t) && (includeInactive || t->gameObject()->activeInHierarchy()))
         return t;
     return nullptr;
   }
   template <class T>
   std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
     std::vector<T*> out;
-    for (Component* c : components)
-      if (auto* t = dynamic_cast<T*>(c); t && Alive(c) && (includeInactive || c->gameObject()->activeInHierarchy()))
+    for (const ComponentSlot& slot : components)
+      if (auto* t = dynamic_cast<T*>(slot.component);
+          t && Alive(t) && (includeInactive || t->gameObject()->activeInHierarchy()))
         out.push_back(t);
     return out;
   }
   GameObject* Find(const std::string& name) const;
   std::vector<GameObject*> RootObjects() const;
-  std::size_t ObjectCount() const { return objects.size(); }
+  std::size_t ObjectCount() const { return liveObjects; }
 
  private:
   friend class Engine;
@@ -54,14 +57,30 @@ class Scene {
   void FlushDestroys();
   void DestroyNow(GameObject* go);
   void DestroyNow(Component* c);
+  void Forget(Component* c);
   void Compact();
 
+  // A component as the frame loop sees it. Whether it has per-frame steps is asked once, when it is added, and
+  // kept here with its started flag, so the loop passes over the many components without steps without
+  // touching them.
+  struct ComponentSlot {
+    Component* component;
+    std::uint64_t order;
+    bool updates;
+    bool started;
+  };
+
+  // Both lists are in creation order and hold null once an entry is destroyed, until enough have gone to compact
+  // them after a frame. A destroyed entry is found by binary search on its creation order: a crowded scene
+  // destroys objects every frame.
   std::vector<std::unique_ptr<GameObject>> objects;
-  std::vector<Component*> components;  // creation order; null once destroyed, compacted after the frame
+  std::vector<std::uint64_t> objectOrders;
+  std::size_t liveObjects = 0;
+  std::vector<ComponentSlot> components;
+  std::size_t nullEntries = 0;
   std::vector<Handle<GameObject>> pendingObjects;
   std::vector<Handle<Component>> pendingComponents;
   std::uint64_t nextOrder = 1;
-  bool needsCompact = false;
 };
 
 void Destroy(GameObject* go);

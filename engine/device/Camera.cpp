@@ -1,13 +1,29 @@
 #include "engine/device/Camera.h"
 
+#include <vector>
+
 #include "engine/core/Engine.h"
 #include "engine/device/Screen.h"
 
 namespace engine {
 
+namespace {
+
+// The engine's cameras in creation order. main() is asked for every reward that flies to a counter; looking
+// through these few instead of every component of the scene keeps that cheap in a crowded battle.
+struct CameraRegistry {
+  std::vector<Camera*> cameras;
+};
+
+}  // namespace
+
+Camera::Camera() { Engine::Current().Service<CameraRegistry>().cameras.push_back(this); }
+
+Camera::~Camera() { std::erase(Engine::Current().Service<CameraRegistry>().cameras, this); }
+
 Camera* Camera::main() {
-  for (Camera* c : Engine::Current().scene().FindObjectsOfType<Camera>())
-    if (c->enabled()) return c;
+  for (Camera* c : Engine::Current().Service<CameraRegistry>().cameras)
+    if (c->isActiveAndEnabled()) return c;
   return nullptr;
 }
 

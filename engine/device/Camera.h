@@ -10,6 +10,9 @@ namespace engine {
 // in front of the camera.
 class Camera : public Component {
  public:
+  Camera();
+  ~Camera() override;
+
   // The first active and enabled camera in creation order, or null when the scene has none.
   static Camera* main();
 

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "battle/CharacterLogic/BaseCharacterView.h"
+#include "battle/CharacterLogic/NearestTargetIndex.h"
 #include "battle/GameServices/GameServices.h"
 #include "battle/PoolManager/PoolManager.h"
 #include "battle/TowerLogic/TowerController.h"
@@ -38,6 +39,7 @@ BaseCharacterView* BaseCharacterController::CharacterView() const {
 void BaseCharacterController::OnEnable() {
   _isInPool = false;
   ++lifeCount;
+  NearestTargetIndex::RosterChanged();
 }
 
 void BaseCharacterController::InitStatData(int unitId_, bool isPlayer_, bool isSpecialUnit_, bool isBuff,

@@ -1,5 +1,6 @@
 #include "battle/CharacterLogic/BaseUnitController.h"
 
+#include "battle/CharacterLogic/NearestTargetIndex.h"
 #include "core/Utilities/Constants/NT.h"
 #include "core/Utilities/Notification/NotificationCenter.h"
 #include "engine/anim/Collider2D.h"
@@ -39,10 +40,12 @@ void BaseUnitController::UpdateViewStatus() {
 
 void BaseUnitController::ScanNearestTarget() {
   auto& services = GameServices::Instance();
+  // This object's step may have moved it: its side's index follows it before anyone scans that side.
+  NearestTargetIndex::Follow(*this, isPlayer ? services.playerList : services.enemyList);
   if (services.gameState() == GameState::EndGame || CurrentHp <= 0) return;
   _inputList = isPlayer ? &services.enemyList : &services.playerList;
   bool inDetect = false;
-  currentTarget = FindNearestTarget(ModifiedAttackRange(), *_inputList, inDetect);
+  currentTarget = NearestTargetIndex::Find(*this, ModifiedAttackRange(), *_inputList, inDetect);
   IsTargetInDetect = inDetect;
 }
 

@@ -17,7 +17,7 @@ void SkeletonSystem::Tick() {
   float dt = Engine::Current().time().deltaTime;
   // Figures made by listeners during this pass start next frame.
   for (std::size_t i = 0, n = figures.size(); i < n; ++i)
-    if (Component* c = figures[i].owner.Get(); c && c->isActiveAndEnabled()) figures[i].figure->Advance(dt);
+    if (Engine::IsLive(figures[i].owner.Get())) figures[i].figure->Advance(dt);
   std::erase_if(figures, [](const Entry& e) { return !e.owner; });
 }
 

@@ -36,6 +36,8 @@ class Engine {
 
   static Engine& Current();
   static bool HasCurrent();
+  // Whether the frame loop steps this component: active and enabled, read from its enable state.
+  static bool IsLive(const Component* c);
 
   void Step(float realDt = kDefaultDelta);
   void StepFrames(int frames, float dt = kDefaultDelta);
@@ -102,7 +104,6 @@ class Engine {
     std::shared_ptr<void> ptr;
   };
 
-  static bool IsLive(const Component* c);
   void RunHooks(Stage stage);
   // Delayed calls are a heap, earliest due (then first scheduled) on top.
   void Schedule(Delayed call);

@@ -27,8 +27,9 @@ void TweenCore::Goto(double time) {
     if (!IsActive()) return;
   }
   double local = elapsed - delay;
-  bool atEnd = local >= Duration() - kEndTolerance;
-  Apply(std::min(local, static_cast<double>(Duration())), atEnd);
+  double duration = Duration();
+  bool atEnd = local >= duration - kEndTolerance;
+  Apply(std::min(local, duration), atEnd);
   if (!IsActive()) return;  // a callback inside killed or completed it
   if (auto fn = onUpdate) fn();
   if (atEnd && IsActive()) Finish(true);

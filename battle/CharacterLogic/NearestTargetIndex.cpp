@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <memory>
 
@@ -13,6 +14,13 @@ namespace {
 
 bool Before(float ax, std::uint32_t aOrder, float bx, std::uint32_t bOrder) {
   return ax < bx || (ax == bx && aOrder < bOrder);
+}
+
+// Objects by address (a total order over unrelated pointers), then list position.
+bool ByAddress(const std::pair<const BaseCharacterController*, std::uint32_t>& a,
+               const std::pair<const BaseCharacterController*, std::uint32_t>& b) {
+  return std::less<const BaseCharacterController*>()(a.first, b.first) ||
+         (a.first == b.first && a.second < b.second);
 }
 
 }  // namespace
@@ -34,25 +42,58 @@ bool NearestTargetIndex::IsCurrent(const CharacterList& l) const {
          size == l.size();
 }
 
+bool NearestTargetIndex::SameRoster(const CharacterList& l) const {
+  if (!ordered || builtFor != &engine::Engine::Current() || size != l.size()) return false;
+  std::size_t listed = 0;
+  for (const auto& entry : l)
+    if (entry.Get()) ++listed;
+  if (listed != entries.size()) return false;
+  return std::all_of(entries.begin(), entries.end(),
+                     [&l](const Entry& entry) { return l[entry.order].Get() == entry.object; });
+}
+
 void NearestTargetIndex::Rebuild(const CharacterList& l) {
+  if (SameRoster(l) && Reorder()) {
+    frame = engine::Time::frameCount();
+    epoch = rosterEpoch;
+    return;
+  }
   builtFor = &engine::Engine::Current();
   frame = engine::Time::frameCount();
   epoch = rosterEpoch;
   size = l.size();
   entries.clear();
-  slots.clear();
+  orderOf.clear();
   ordered = false;
   for (std::uint32_t i = 0; i < l.size(); ++i) {
     const BaseCharacterController* object = l[i].Get();
     if (!object) continue;  // a destroyed object never comes back
     float x = object->transform()->position().x;
-    if (std::isnan(x) || !slots.emplace(object, 0).second) return;
+    if (std::isnan(x)) return;
     entries.push_back({x, i, object});
+    orderOf.emplace_back(object, i);
   }
+  std::sort(orderOf.begin(), orderOf.end(), ByAddress);
+  auto sameObject = [](const auto& a, const auto& b) { return a.first == b.first; };
+  if (std::adjacent_find(orderOf.begin(), orderOf.end(), sameObject) != orderOf.end()) return;
+  slotOfOrder.assign(l.size(), 0);
+  Sort();
+  ordered = true;
+}
+
+bool NearestTargetIndex::Reorder() {
+  for (Entry& entry : entries) {
+    entry.x = entry.object->transform()->position().x;
+    if (std::isnan(entry.x)) return false;
+  }
+  Sort();
+  return true;
+}
+
+void NearestTargetIndex::Sort() {
   std::sort(entries.begin(), entries.end(),
             [](const Entry& a, const Entry& b) { return Before(a.x, a.order, b.x, b.order); });
-  for (std::size_t slot = 0; slot < entries.size(); ++slot) slots[entries[slot].object] = slot;
-  ordered = true;
+  for (std::uint32_t slot = 0; slot < entries.size(); ++slot) slotOfOrder[entries[slot].order] = slot;
 }
 
 BaseCharacterController* NearestTargetIndex::Search(float x, float detectRange, const CharacterList& l,
@@ -108,14 +149,15 @@ BaseCharacterController* NearestTargetIndex::Find(const BaseCharacterController&
 void NearestTargetIndex::Follow(const BaseCharacterController& member, const CharacterList& ownList) {
   NearestTargetIndex& index = Of(ownList);
   if (!index.ordered || !index.IsCurrent(ownList)) return;
-  auto it = index.slots.find(&member);
-  if (it == index.slots.end()) return;
+  auto it = std::lower_bound(index.orderOf.begin(), index.orderOf.end(), std::pair(&member, std::uint32_t{0}),
+                             ByAddress);
+  if (it == index.orderOf.end() || it->first != &member) return;
   float x = member.transform()->position().x;
   if (std::isnan(x)) {
     index.ordered = false;
     return;
   }
-  index.Move(it->second, x);
+  index.Move(index.slotOfOrder[it->second], x);
 }
 
 void NearestTargetIndex::Move(std::size_t slot, float x) {
@@ -132,6 +174,6 @@ void NearestTargetIndex::Move(std::size_t slot, float x) {
 
 void NearestTargetIndex::Swap(std::size_t a, std::size_t b) {
   std::swap(entries[a], entries[b]);
-  slots[entries[a].object] = a;
-  slots[entries[b].object] = b;
+  slotOfOrder[entries[a].order] = static_cast<std::uint32_t>(a);
+  slotOfOrder[entries[b].order] = static_cast<std::uint32_t>(b);
 }

@@ -1,6 +1,6 @@
 #pragma once
 #include <cstdint>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "battle/GameServices/GameServices.h"
@@ -46,7 +46,12 @@ class NearestTargetIndex {
 
   static NearestTargetIndex& Of(const CharacterList& list);
   bool IsCurrent(const CharacterList& list) const;
+  // Builds the index from the list; when the list holds the same objects at the same places as at the last build,
+  // only their x values are read again and the entries re-sorted.
   void Rebuild(const CharacterList& list);
+  bool SameRoster(const CharacterList& list) const;
+  bool Reorder();  // false when an x is not a number
+  void Sort();
   BaseCharacterController* Search(float x, float detectRange, const CharacterList& list, bool& isTargetInDetect) const;
   // Sets the x of one entry and moves it to its place in the order.
   void Move(std::size_t slot, float x);
@@ -58,8 +63,10 @@ class NearestTargetIndex {
   std::uint64_t epoch = 0;
   std::size_t size = 0;
   bool ordered = false;
-  std::vector<Entry> entries;  // by x, then order
-  std::unordered_map<const BaseCharacterController*, std::size_t> slots;
+  std::vector<Entry> entries;             // by x, then order
+  std::vector<std::uint32_t> slotOfOrder;  // list position -> its entry's slot
+  // Each listed object with its list position, by address: Follow finds the scanning object here.
+  std::vector<std::pair<const BaseCharacterController*, std::uint32_t>> orderOf;
 
   static inline std::uint64_t rosterEpoch = 1;
   static inline bool crossCheck = false;

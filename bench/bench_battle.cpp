@@ -1,0 +1,52 @@
+// The fight: one frame step of a campaign battle holding N living units, and a whole battle to the fall of a base.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "bench/support/CampaignFight.h"
+
+namespace {
+
+constexpr float kFrame = engine::Engine::kDefaultDelta;
+
+// The fight is held at N units long enough for both fronts to meet and the pools to fill before frames are timed.
+void BM_FrameStep(benchmark::State& state) {
+  const int units = static_cast<int>(state.range(0));
+  bench::CampaignFight fight(1);
+  fight.HoldAt(units);
+  fight.world.engine.StepSeconds(30, kFrame);
+  for (auto _ : state) fight.world.engine.Step(kFrame);
+  state.counters["alive"] = fight.Living(true) + fight.Living(false);
+  state.counters["peak_rss_MB"] = bench::PeakResidentMegabytes();
+}
+BENCHMARK(BM_FrameStep)->Arg(10)->Arg(100)->Arg(300)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+// The fixed script: the player sends the next unit of its line-up every 2 s, the enemy every 2.5 s; seed 7.
+void BM_CampaignFight(benchmark::State& state) {
+  constexpr int kMaxFrames = 60 * 60 * 30;  // half an hour of battle: a fight that long has gone wrong
+  double simulated = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto fight = std::make_unique<bench::CampaignFight>(7);
+    state.ResumeTiming();
+    int frame = 0;
+    for (; frame < kMaxFrames && !fight->BaseFell(); ++frame) {
+      if (frame % 120 == 0) fight->Spawn(true);
+      if (frame % 150 == 0) fight->Spawn(false);
+      fight->world.engine.Step(kFrame);
+    }
+    if (!fight->BaseFell()) state.SkipWithError("no base fell within half an hour of battle");
+    simulated += frame * kFrame;
+    state.counters["battle_s"] = frame * kFrame;
+    state.counters["player_won"] = GameServices::Instance().isWin;
+    state.PauseTiming();
+    fight.reset();
+    state.ResumeTiming();
+  }
+  state.counters["sim_s_per_wall_s"] = benchmark::Counter(simulated, benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_CampaignFight)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+
+BENCHMARK_MAIN();

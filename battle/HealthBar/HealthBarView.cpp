@@ -50,9 +50,10 @@ void HealthBarView::UpdateHealthBarUI() {
   float hp = std::ceil(owner->CurrentHp);
   _healthValue = hp < 0 ? 0 : SaturatedInt(hp);
   std::erase_if(_whiteSequences, [](const engine::Sequence& s) { return !s.IsActive(); });
-  _whiteSequences.push_back(TrailWhiteFill(*whiteHp, fill, [this] {
+  engine::Sequence trail = TrailWhiteFill(*whiteHp, fill, [this] {
     if (whiteHp->fillAmount() <= 0) ReturnToPool();
-  }));
+  });
+  if (trail.IsActive()) _whiteSequences.push_back(std::move(trail));
   if (_isTower && txtHealth) txtHealth->text = GlobalFunction::ShortFormat(_healthValue);
 }
 

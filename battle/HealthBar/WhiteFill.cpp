@@ -14,15 +14,17 @@ float HpShare(const BaseCharacterController& owner) {
 }
 
 engine::Sequence TrailWhiteFill(engine::Image& whiteHp, float fill, std::function<void()> drained) {
+  if (fill >= whiteHp.fillAmount()) {
+    // Nothing to drain: an empty sequence would only complete on the next frame, so none is made. Every bar
+    // refreshes on every hit of the fight, and most of them have not changed.
+    whiteHp.SetFillAmount(fill);
+    return {};
+  }
   engine::Sequence sequence = engine::Sequence::Create();
   sequence.SetLink(whiteHp.gameObject());
-  if (fill < whiteHp.fillAmount()) {
-    engine::Image* white = &whiteHp;
-    sequence.Append(
-        engine::TweenFloat(whiteHp.fillAmount(), fill, kDrainSeconds, [white](float v) { white->SetFillAmount(v); }));
-    if (drained) sequence.AppendCallback(std::move(drained));
-  } else {
-    whiteHp.SetFillAmount(fill);
-  }
+  engine::Image* white = &whiteHp;
+  sequence.Append(
+      engine::TweenFloat(whiteHp.fillAmount(), fill, kDrainSeconds, [white](float v) { white->SetFillAmount(v); }));
+  if (drained) sequence.AppendCallback(std::move(drained));
   return sequence;
 }

@@ -19,8 +19,7 @@ bool Before(float ax, std::uint32_t aOrder, float bx, std::uint32_t bOrder) {
 // Objects by address (a total order over unrelated pointers), then list position.
 bool ByAddress(const std::pair<const BaseCharacterController*, std::uint32_t>& a,
                const std::pair<const BaseCharacterController*, std::uint32_t>& b) {
-  return std::less<const BaseCharacterController*>()(a.first, b.first) ||
-         (a.first == b.first && a.second < b.second);
+  return std::less<const BaseCharacterController*>()(a.first, b.first) || (a.first == b.first && a.second < b.second);
 }
 
 }  // namespace
@@ -149,8 +148,8 @@ BaseCharacterController* NearestTargetIndex::Find(const BaseCharacterController&
 void NearestTargetIndex::Follow(const BaseCharacterController& member, const CharacterList& ownList) {
   NearestTargetIndex& index = Of(ownList);
   if (!index.ordered || !index.IsCurrent(ownList)) return;
-  auto it = std::lower_bound(index.orderOf.begin(), index.orderOf.end(), std::pair(&member, std::uint32_t{0}),
-                             ByAddress);
+  auto it =
+      std::lower_bound(index.orderOf.begin(), index.orderOf.end(), std::pair(&member, std::uint32_t{0}), ByAddress);
   if (it == index.orderOf.end() || it->first != &member) return;
   float x = member.transform()->position().x;
   if (std::isnan(x)) {

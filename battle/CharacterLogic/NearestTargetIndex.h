@@ -63,7 +63,7 @@ class NearestTargetIndex {
   std::uint64_t epoch = 0;
   std::size_t size = 0;
   bool ordered = false;
-  std::vector<Entry> entries;             // by x, then order
+  std::vector<Entry> entries;              // by x, then order
   std::vector<std::uint32_t> slotOfOrder;  // list position -> its entry's slot
   // Each listed object with its list position, by address: Follow finds the scanning object here.
   std::vector<std::pair<const BaseCharacterController*, std::uint32_t>> orderOf;

@@ -1,5 +1,6 @@
 #include "battle/HealthBar/HealthBarView.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "battle/CharacterLogic/BaseCharacterController.h"
@@ -10,6 +11,7 @@
 #include "core/Utilities/Constants/NT.h"
 #include "core/Utilities/GlobalFunction.h"
 #include "core/Utilities/Notification/NotificationCenter.h"
+#include "engine/core/Time.h"
 
 void HealthBarView::Awake() {
   _slider = gameObject()->GetComponentInChildren<engine::Slider>(true);
@@ -49,12 +51,35 @@ void HealthBarView::UpdateHealthBarUI() {
   float fill = slider ? slider->value() : HpShare(*owner);
   float hp = std::ceil(owner->CurrentHp);
   _healthValue = hp < 0 ? 0 : SaturatedInt(hp);
-  std::erase_if(_whiteSequences, [](const engine::Sequence& s) { return !s.IsActive(); });
+  std::erase_if(_whiteSequences, [](const Trail& trail) { return !trail.sequence.IsActive(); });
   engine::Sequence trail = TrailWhiteFill(*whiteHp, fill, [this] {
     if (whiteHp->fillAmount() <= 0) ReturnToPool();
   });
-  if (trail.IsActive()) _whiteSequences.push_back(std::move(trail));
+  if (trail.IsActive()) {
+    _whiteSequences.push_back({std::move(trail), fill, engine::Time::frameCount()});
+    DropHiddenTrails();
+  }
   if (_isTower && txtHealth) txtHealth->text = GlobalFunction::ShortFormat(_healthValue);
+}
+
+// While the white fill drains, every refresh starts one more drain, and every bar refreshes on every hit of the
+// fight, so a crowded fight would pile up drains on each bar. Each drain runs half a second from the frame after
+// its start, and the drains advance oldest first, so on every frame the newest drain that has begun writes the
+// white fill last; the older ones change nothing that shows. Only two of them matter besides the newest: the first
+// drain down to an empty bar, whose end gives the bar back, and those begun this frame (not advancing yet). The
+// rest are stopped; their ends would only have checked a white fill above 0.
+void HealthBarView::DropHiddenTrails() {
+  const int frame = engine::Time::frameCount();
+  auto newestAdvancing = std::find_if(_whiteSequences.rbegin(), _whiteSequences.rend(),
+                                      [frame](const Trail& trail) { return trail.bornFrame < frame; });
+  if (newestAdvancing == _whiteSequences.rend()) return;
+  const Trail* writer = &*newestAdvancing;
+  auto firstEmptying = std::find_if(_whiteSequences.begin(), _whiteSequences.end(),
+                                    [](const Trail& trail) { return trail.target <= 0; });
+  const Trail* giver = firstEmptying == _whiteSequences.end() ? nullptr : &*firstEmptying;
+  for (Trail& trail : _whiteSequences)
+    if (&trail != writer && &trail != giver && trail.bornFrame < frame) trail.sequence.Kill();
+  std::erase_if(_whiteSequences, [](const Trail& trail) { return !trail.sequence.IsActive(); });
 }
 
 void HealthBarView::Update() {
@@ -75,7 +100,7 @@ void HealthBarView::OnGameChanged() {
 void HealthBarView::ReturnToPool() {
   if (_isInPool) return;
   _isInPool = true;
-  for (engine::Sequence& sequence : _whiteSequences) sequence.Kill();
+  for (Trail& trail : _whiteSequences) trail.sequence.Kill();
   _whiteSequences.clear();
   PoolManager::Instance()->Remove(gameObject());
 }

@@ -42,9 +42,18 @@ class HealthBarView : public engine::Component {
   engine::Handle<engine::Transform> _anchor;
   engine::Handle<engine::RectTransform> _parentPanel;
   int _healthValue = 0;
-  // Every white-fill animation still running (a new one does not stop the earlier ones): a bar going back to the
-  // pool stops them all, so none reaches the bar's next owner.
-  std::vector<engine::Sequence> _whiteSequences;
+  // A white-fill drain started by a refresh: down to `target`, begun on frame `bornFrame`.
+  struct Trail {
+    engine::Sequence sequence;
+    float target;
+    int bornFrame;
+  };
+  // Stops the drains whose running changes nothing that shows (see the definition).
+  void DropHiddenTrails();
+
+  // The white-fill drains still running, oldest first (a new one does not stop the earlier ones): a bar going back
+  // to the pool stops them all, so none reaches the bar's next owner.
+  std::vector<Trail> _whiteSequences;
   engine::Handle<BaseCharacterController> _owner;
   bool _isTower = false;
   bool _isInPool = false;

@@ -5,11 +5,13 @@
 #include "BattleWorld.h"
 #include "battle/HealthBar/BossHealthBarView.h"
 #include "battle/HealthBar/HealthBarView.h"
+#include "battle/HealthBar/WhiteFill.h"
 #include "battle/PoolManager/PoolManager.h"
 #include "core/Utilities/Constants/NT.h"
 #include "core/Utilities/GlobalFunction.h"
 #include "core/Utilities/Notification/NotificationCenter.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/ui/Slider.h"
 
 namespace battle_test {
@@ -97,6 +99,42 @@ TEST_F(HealthBarTest, AKilledUnitsBarDrainsAndGoesBackToThePool) {
   world.engine.StepSeconds(0.1f);
   EXPECT_FLOAT_EQ(White(bar), 0);
   EXPECT_TRUE(InPool(bar));
+}
+
+// Hits come faster than a drain lasts: the bar stops the drains that do not show, yet looks and goes back exactly
+// as with every drain it started still running (the reference trail keeps them all).
+TEST_F(HealthBarTest, ManyHitsWhileDrainingShowWhatEveryDrainRunningWouldShow) {
+  HealthBarView* bar = UnitBar(owner);
+  engine::Image* reference = engine::GameObject::Create("reference")->AddComponent<engine::Image>();
+  reference->SetFillAmount(1);
+  int referenceEmptiedAt = -1;
+  auto hit = [&](float hp) {
+    Damage(owner, hp);
+    TrailWhiteFill(*reference, HpShare(*owner), [&] {
+      if (reference->fillAmount() <= 0 && referenceEmptiedAt < 0) referenceEmptiedAt = engine::Time::frameCount();
+    });
+  };
+  // Hit points that fall, rise for a moment (morale) and fall to nothing, with up to three hits in one frame and
+  // frames without any; the last hits come after the owner has no hit points left.
+  const std::vector<std::vector<float>> frames = {{90}, {85, 80}, {},   {75, 74, 73}, {95}, {60}, {},   {},
+                                                  {58}, {40, 30}, {},   {},           {},   {20}, {25}, {10, 5, 4},
+                                                  {0},  {-1},     {-2}, {},           {-5}, {}};
+  std::size_t frame = 0;
+  // The hits land during the frame's update, as units deal them.
+  world.engine.AddHook(engine::Engine::Stage::Frame, [&] {
+    if (frame < frames.size())
+      for (float hp : frames[frame]) hit(hp);
+  });
+  int barEmptiedAt = -1;
+  for (; frame < frames.size() + 60 && barEmptiedAt < 0; ++frame) {
+    world.engine.Step();
+    if (InPool(bar))
+      barEmptiedAt = engine::Time::frameCount();
+    else
+      ASSERT_FLOAT_EQ(White(bar), reference->fillAmount()) << "frame " << frame;
+  }
+  EXPECT_GE(referenceEmptiedAt, 0);
+  EXPECT_EQ(barEmptiedAt, referenceEmptiedAt);
 }
 
 TEST_F(HealthBarTest, AnOwnerWithoutMaximumHitPointsShowsAnEmptyBar) {

@@ -51,7 +51,6 @@ void HealthBarView::UpdateHealthBarUI() {
   float fill = slider ? slider->value() : HpShare(*owner);
   float hp = std::ceil(owner->CurrentHp);
   _healthValue = hp < 0 ? 0 : SaturatedInt(hp);
-  std::erase_if(_whiteSequences, [](const Trail& trail) { return !trail.sequence.IsActive(); });
   engine::Sequence trail = TrailWhiteFill(*whiteHp, fill, [this] {
     if (whiteHp->fillAmount() <= 0) ReturnToPool();
   });
@@ -67,13 +66,12 @@ void HealthBarView::UpdateHealthBarUI() {
 // its start, and the drains advance oldest first, so on every frame the newest drain that has begun writes the
 // white fill last; the older ones change nothing that shows. Only two of them matter besides the newest: the first
 // drain down to an empty bar, whose end gives the bar back, and those begun this frame (not advancing yet). The
-// rest are stopped; their ends would only have checked a white fill above 0.
+// rest are stopped (their ends would only have checked a white fill above 0), and the finished ones dropped.
 void HealthBarView::DropHiddenTrails() {
   const int frame = engine::Time::frameCount();
   auto newestAdvancing = std::find_if(_whiteSequences.rbegin(), _whiteSequences.rend(),
                                       [frame](const Trail& trail) { return trail.bornFrame < frame; });
-  if (newestAdvancing == _whiteSequences.rend()) return;
-  const Trail* writer = &*newestAdvancing;
+  const Trail* writer = newestAdvancing == _whiteSequences.rend() ? nullptr : &*newestAdvancing;
   auto firstEmptying = std::find_if(_whiteSequences.begin(), _whiteSequences.end(),
                                     [](const Trail& trail) { return trail.target <= 0; });
   const Trail* giver = firstEmptying == _whiteSequences.end() ? nullptr : &*firstEmptying;

@@ -48,7 +48,7 @@ class HealthBarView : public engine::Component {
     float target;
     int bornFrame;
   };
-  // Stops the drains whose running changes nothing that shows (see the definition).
+  // Stops the drains whose running changes nothing that shows (see the definition); called as one is added.
   void DropHiddenTrails();
 
   // The white-fill drains still running, oldest first (a new one does not stop the earlier ones): a bar going back

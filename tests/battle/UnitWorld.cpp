@@ -19,6 +19,7 @@
 #include "engine/content/ContentLoader.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
+#include "fixtures/DesignTables.h"
 #include "rules/GameData/ConfigDataManager.h"
 #include "rules/Stat/StatHelper.h"
 
@@ -37,12 +38,6 @@ class Probe : public engine::Component {
   }
   bool WantsUpdate() const override { return false; }
 };
-
-const std::vector<std::string> kTables = {
-    BossDataConfig::AssetKey, DungeonConfig::AssetKey,         EquipmentDataConfig::AssetKey,
-    HeroDataConfig::AssetKey, MonsterTimelineConfig::AssetKey, RuneDataConfig::AssetKey,
-    ShopConfig::AssetKey,     SkillCommonConfig::AssetKey,     TalentDataConfig::AssetKey,
-    TimelineConfig::AssetKey, UnitStatConfig::AssetKey,        UpgradeConfig::AssetKey};
 
 std::shared_ptr<const engine::SkeletonData> Skeleton(const UnitLook& look) {
   std::vector<engine::SkeletonAnimationData> animations = {
@@ -100,7 +95,7 @@ UnitWorld::UnitWorld(std::set<std::string> missing_) : missing(std::move(missing
   Player::Instance().userInfoEvent = std::make_unique<UserInfoEvent>();
   auto& content = engine::ContentLoader::Current();
   content.SetAssetsRoot(assets.Path());
-  for (const std::string& key : kTables)
+  for (const std::string& key : fixtures::CoreTableKeys())
     std::filesystem::copy_file(std::filesystem::path(LB_SOURCE_DIR) / "assets" / (key + ".json"),
                                assets / (key + ".json"));
   std::filesystem::copy_file(std::filesystem::path(LB_SOURCE_DIR) / "assets" / "SoundTable.json",
@@ -160,30 +155,7 @@ void UnitWorld::AddRows(const std::string& assetKey, const std::vector<Json>& ro
   assets.Write(name, table.dump());
 }
 
-void UnitWorld::Load() {
-  ConfigDataManager& configs = *ConfigDataManager::Instance();
-  std::vector<engine::Task<void>> loads;
-  loads.push_back(configs.LoadBossDataConfig());
-  loads.push_back(configs.LoadDungeonConfig());
-  loads.push_back(configs.LoadEquipmentDataConfig());
-  loads.push_back(configs.LoadHeroDataConfig());
-  loads.push_back(configs.LoadMonsterTimelineConfig());
-  loads.push_back(configs.LoadRuneConfig());
-  loads.push_back(configs.LoadShopConfig());
-  loads.push_back(configs.LoadSkillCommonConfig());
-  loads.push_back(configs.LoadTalentDataConfig());
-  loads.push_back(configs.LoadTimelineConfig());
-  loads.push_back(configs.LoadUnitStatConfig());
-  loads.push_back(configs.LoadUpgradeConfig());
-  ASSERT_TRUE(engine.StepUntil(
-      [&] {
-        for (auto& load : loads)
-          if (!load.IsCompleted()) return false;
-        return true;
-      },
-      400));
-  for (auto& load : loads) load.Result();
-}
+void UnitWorld::Load() { fixtures::LoadDesignTables(engine, false); }
 
 void UnitWorld::Register(int visualId, UnitKind kind, UnitLook look) {
   engine::ContentLoader::Current().RegisterTemplate(std::to_string(visualId), [kind, look](engine::GameObject& root) {
@@ -297,17 +269,6 @@ BossController* UnitWorld::SpawnBoss(int bossId, engine::Vector3 at) {
   auto& services = GameServices::Instance();
   return dynamic_cast<BossController*>(
       AwaitSpawn([&] { return services.SpawnBoss(bossId, at, nullptr, {}); }, services.enemyList, at));
-}
-
-PostCounter::PostCounter(std::string subject_) : subject(std::move(subject_)) {
-  NotificationCenter::Instance().Add(subject, UpdateDelegator(this, &tag, [this] { ++count; }));
-  NotificationCenter::Instance().Add(
-      subject, Delegator(this, &tag, [this](const Hashtable& table) { tables.push_back(table); }));
-}
-
-PostCounter::~PostCounter() {
-  NotificationCenter::Instance().Remove(subject, UpdateDelegator(this, &tag, [] {}));
-  NotificationCenter::Instance().Remove(subject, Delegator(this, &tag, [](const Hashtable&) {}));
 }
 
 }  // namespace unit_test

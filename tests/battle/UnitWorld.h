@@ -18,6 +18,7 @@
 #include "core/Utilities/Notification/NotificationCenter.h"
 #include "engine/core/Engine.h"
 #include "engine/io/Json.h"
+#include "fixtures/PostCounter.h"
 #include "fixtures/TempDir.h"
 #include "rules/GameData/ConfigDataManager.h"
 
@@ -93,19 +94,6 @@ class UnitWorld {
   std::set<std::string> missing;
 };
 
-// Counts the posts of one subject while alive.
-class PostCounter {
- public:
-  explicit PostCounter(std::string subject);
-  ~PostCounter();
-  PostCounter(const PostCounter&) = delete;
-  PostCounter& operator=(const PostCounter&) = delete;
-  int count = 0;
-  std::vector<Hashtable> tables;
-
- private:
-  std::string subject;
-  int tag = 0;
-};
+using fixtures::PostCounter;
 
 }  // namespace unit_test

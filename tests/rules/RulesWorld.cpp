@@ -2,36 +2,8 @@
 
 namespace rules_test {
 
-std::vector<std::string> World::Keys() {
-  return {BossDataConfig::AssetKey, DungeonConfig::AssetKey,         EquipmentDataConfig::AssetKey,
-          HeroDataConfig::AssetKey, MonsterTimelineConfig::AssetKey, RuneDataConfig::AssetKey,
-          ShopConfig::AssetKey,     SkillCommonConfig::AssetKey,     TalentDataConfig::AssetKey,
-          TimelineConfig::AssetKey, UnitStatConfig::AssetKey,        UpgradeConfig::AssetKey};
-}
-
-void World::Load() {
-  ConfigDataManager& configs = *ConfigDataManager::Instance();
-  std::vector<engine::Task<void>> loads;
-  loads.push_back(configs.LoadBossDataConfig());
-  loads.push_back(configs.LoadDungeonConfig());
-  loads.push_back(configs.LoadEquipmentDataConfig());
-  loads.push_back(configs.LoadHeroDataConfig());
-  loads.push_back(configs.LoadMonsterTimelineConfig());
-  loads.push_back(configs.LoadRuneConfig());
-  loads.push_back(configs.LoadShopConfig());
-  loads.push_back(configs.LoadSkillCommonConfig());
-  loads.push_back(configs.LoadTalentDataConfig());
-  loads.push_back(configs.LoadTimelineConfig());
-  loads.push_back(configs.LoadUnitStatConfig());
-  loads.push_back(configs.LoadUpgradeConfig());
-  auto done = [&] {
-    for (auto& load : loads)
-      if (!load.IsCompleted()) return false;
-    return true;
-  };
-  ASSERT_TRUE(engine.StepUntil(done, 400));
-  for (auto& load : loads) load.Result();
-}
+// The quest table is not among the world's tables (tests that need one write and load it).
+void World::Load() { fixtures::LoadDesignTables(engine, false); }
 
 Json UnitRow(int unitId, float hp, float damage, std::int64_t unlockValue) {
   return {{"unitId", unitId},

@@ -14,6 +14,8 @@
 #include "engine/core/Engine.h"
 #include "engine/device/DeviceClock.h"
 #include "engine/io/Json.h"
+#include "fixtures/DesignTables.h"
+#include "fixtures/PostCounter.h"
 #include "fixtures/TempDir.h"
 #include "rules/Common/FightStateHooks.h"
 #include "rules/GameData/ConfigDataManager.h"
@@ -35,7 +37,7 @@ class World {
     Player::Instance().userInfo = std::make_unique<UserInfo>();
     Player::Instance().userInfoEvent = std::make_unique<UserInfoEvent>();
     engine::ContentLoader::Current().SetAssetsRoot(assets.Path());
-    for (const std::string& key : Keys()) {
+    for (const std::string& key : fixtures::CoreTableKeys()) {
       std::filesystem::path shipped = std::filesystem::path(LB_SOURCE_DIR) / "assets" / (key + ".json");
       std::filesystem::copy_file(shipped, assets / (key + ".json"));
     }
@@ -52,10 +54,7 @@ class World {
   // Rewrites a table before Load().
   template <class T>
   void Edit(const std::function<void(Json&)>& edit) {
-    const std::string name = std::string(T::AssetKey) + ".json";
-    Json json = engine::json::Parse(assets.Read(name));
-    edit(json);
-    assets.Write(name, json.dump());
+    fixtures::EditTable<T>(assets, edit);
   }
   // Replaces one array of a table.
   template <class T>
@@ -75,28 +74,9 @@ class World {
   GameState gameState = GameState::Lobby;
   bool isWin = false;
   int fightResets = 0;
-
- private:
-  static std::vector<std::string> Keys();
 };
 
-// Counts the posts of one subject while alive.
-class PostCounter {
- public:
-  explicit PostCounter(std::string subject) : subject(std::move(subject)) {
-    NotificationCenter::Instance().Add(this->subject, UpdateDelegator(this, &tag, [this] { ++count; }));
-  }
-  ~PostCounter() {
-    NotificationCenter::Instance().Remove(subject, UpdateDelegator(this, &tag, [] {}));
-  }
-  PostCounter(const PostCounter&) = delete;
-  PostCounter& operator=(const PostCounter&) = delete;
-  int count = 0;
-
- private:
-  std::string subject;
-  int tag = 0;
-};
+using fixtures::PostCounter;
 
 // Rows of the small tables tests write.
 Json UnitRow(int unitId, float hp, float damage, std::int64_t unlockValue = 0);

@@ -19,6 +19,7 @@
 #include "engine/device/Application.h"
 #include "engine/device/DeviceClock.h"
 #include "engine/tasks/Tasks.h"
+#include "fixtures/LocalHttpServer.h"
 #include "fixtures/TempDir.h"
 #include "rules/GameData/ConfigDataManager.h"
 
@@ -33,26 +34,8 @@ constexpr std::int64_t kDeviceMs = kDeviceUnixSeconds * 1000;
 // Release().
 class TimeServer {
  public:
-  explicit TimeServer(int status = 200, std::string body = "") : status(status), body(std::move(body)) {
-    server.Get("/location/get", [this](const httplib::Request& req, httplib::Response& res) {
-      {
-        std::unique_lock lock(mutex);
-        ++requests;
-        lastHeaders = req.headers;
-        released.wait(lock, [this] { return !held; });
-      }
-      std::lock_guard lock(mutex);
-      res.status = this->status;
-      res.set_content(this->body, "application/json");
-    });
-    port = server.bind_to_any_port("127.0.0.1");
-    thread = std::thread([this] { server.listen_after_bind(); });
-  }
-  ~TimeServer() {
-    Release();
-    server.stop();
-    thread.join();
-  }
+  explicit TimeServer(int status = 200, std::string body = "") : status(status), body(std::move(body)) {}
+  ~TimeServer() { Release(); }  // a held answer must not keep the server from stopping
   void Hold() {
     std::lock_guard lock(mutex);
     held = true;
@@ -78,22 +61,31 @@ class TimeServer {
     return it == lastHeaders.end() ? "<missing>" : it->second;
   }
   std::string Row(int version = 3) const {
-    return R"({"apiHost": "127.0.0.1", "apiPort": )" + std::to_string(port) + R"(, "apiVersion": )" +
+    return R"({"apiHost": "127.0.0.1", "apiPort": )" + std::to_string(server.Port()) + R"(, "apiVersion": )" +
            std::to_string(version) + "}";
   }
 
-  int port = 0;
-
  private:
+  void Answer(const httplib::Request& req, httplib::Response& res) {
+    std::unique_lock lock(mutex);
+    ++requests;
+    lastHeaders = req.headers;
+    released.wait(lock, [this] { return !held; });
+    res.status = status;
+    res.set_content(body, "application/json");
+  }
+
   int status;
   std::string body;
-  httplib::Server server;
-  std::thread thread;
   std::mutex mutex;
   std::condition_variable released;
   bool held = false;
   int requests = 0;
   httplib::Headers lastHeaders;
+  // Declared last: it stops (and its handlers end) before the state they use goes.
+  fixtures::LocalHttpServer server{[this](httplib::Server& routes) {
+    routes.Get("/location/get", [this](const httplib::Request& req, httplib::Response& res) { Answer(req, res); });
+  }};
 };
 
 std::string AnswerAt(std::int64_t ms) { return R"({"code": 0, "3": "VN", "7": )" + std::to_string(ms) + "}"; }

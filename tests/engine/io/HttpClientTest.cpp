@@ -11,6 +11,7 @@
 #include "engine/core/Engine.h"
 #include "engine/io/HttpClient.h"
 #include "engine/tasks/Task.h"
+#include "fixtures/LocalHttpServer.h"
 
 namespace {
 
@@ -19,6 +20,7 @@ using engine::FormFields;
 using engine::HttpClient;
 using engine::HttpHeaders;
 using engine::HttpResponse;
+using fixtures::LocalHttpServer;
 using iotest::RawHttpServer;
 using iotest::SplitRequest;
 
@@ -33,26 +35,6 @@ std::string ValueOf(const iotest::RawRequest& request, const std::string& name) 
     if (header.first == name) return header.second;
   return "<missing>";
 }
-
-// A full cpp-httplib server on an ephemeral port of 127.0.0.1, serving from its own thread.
-class LocalServer {
- public:
-  LocalServer() {
-    port = server.bind_to_any_port("127.0.0.1");
-    thread = std::thread([this] { server.listen_after_bind(); });
-  }
-  ~LocalServer() {
-    server.stop();
-    thread.join();
-  }
-  std::string Url(const std::string& route) const { return "http://127.0.0.1:" + std::to_string(port) + route; }
-
-  httplib::Server server;
-
- private:
-  int port = 0;
-  std::thread thread;
-};
 
 class HttpClientTest : public ::testing::Test {
  protected:
@@ -132,11 +114,12 @@ TEST_F(HttpClientTest, FormPostKeepsTheFieldOrderAndEncodesEveryField) {
 }
 
 TEST_F(HttpClientTest, AFormServerDecodesTheFieldsBackToTheirValues) {
-  LocalServer local;
   httplib::Params received;
-  local.server.Post("/form", [&](const httplib::Request& req, httplib::Response& res) {
-    received = req.params;
-    res.set_content("{\"code\":0}", "application/json");
+  LocalHttpServer local([&](httplib::Server& routes) {
+    routes.Post("/form", [&](const httplib::Request& req, httplib::Response& res) {
+      received = req.params;
+      res.set_content("{\"code\":0}", "application/json");
+    });
   });
   FormFields fields = {{"z", "a b+c"}, {"a", "x&y=z"}, {"m", "\xc3\xa9"}, {"empty", ""}};
   std::optional<HttpResponse> result;
@@ -149,10 +132,11 @@ TEST_F(HttpClientTest, AFormServerDecodesTheFieldsBackToTheirValues) {
 }
 
 TEST_F(HttpClientTest, AnErrorStatusIsAResponseWithItsBody) {
-  LocalServer local;
-  local.server.Get("/fail", [](const httplib::Request&, httplib::Response& res) {
-    res.status = 500;
-    res.set_content("boom", "text/plain");
+  LocalHttpServer local([](httplib::Server& routes) {
+    routes.Get("/fail", [](const httplib::Request&, httplib::Response& res) {
+      res.status = 500;
+      res.set_content("boom", "text/plain");
+    });
   });
   std::optional<HttpResponse> result;
   HttpClient::Get(local.Url("/fail?x=1"), {}, Into(result));
@@ -178,12 +162,13 @@ TEST_F(HttpClientTest, NoListenerGivesAnErrorAndNoStatus) {
 }
 
 TEST_F(HttpClientTest, AStalledServerRunsIntoTheReadTimeout) {
-  LocalServer local;
   std::promise<void> release;
   std::shared_future<void> released = release.get_future().share();
-  local.server.Get("/slow", [released](const httplib::Request&, httplib::Response& res) {
-    released.wait();
-    res.set_content("late", "text/plain");
+  LocalHttpServer local([released](httplib::Server& routes) {
+    routes.Get("/slow", [released](const httplib::Request&, httplib::Response& res) {
+      released.wait();
+      res.set_content("late", "text/plain");
+    });
   });
   std::optional<HttpResponse> result;
   HttpClient::Get(local.Url("/slow"), {}, Into(result), {.connectTimeout = 2000ms, .readTimeout = 100ms});
@@ -262,14 +247,15 @@ TEST_F(HttpClientTest, TasksAwaitTheResponsesOnTheMainLoop) {
 }
 
 TEST(HttpClientLifetime, DestroyingTheEngineAbortsARequestInFlight) {
-  LocalServer local;
   std::promise<void> entered;
   std::promise<void> release;
   std::shared_future<void> released = release.get_future().share();
-  local.server.Get("/hang", [&entered, released](const httplib::Request&, httplib::Response& res) {
-    entered.set_value();
-    released.wait();
-    res.set_content("late", "text/plain");
+  LocalHttpServer local([&entered, released](httplib::Server& routes) {
+    routes.Get("/hang", [&entered, released](const httplib::Request&, httplib::Response& res) {
+      entered.set_value();
+      released.wait();
+      res.set_content("late", "text/plain");
+    });
   });
   bool called = false;
   {

@@ -26,6 +26,11 @@ RawHttpServer::RawHttpServer() {
 }
 
 RawHttpServer::~RawHttpServer() {
+  {
+    std::lock_guard lock(mutex);
+    stopping = true;
+    if (connection >= 0) ::shutdown(connection, SHUT_RDWR);  // wakes a read from a client that went quiet
+  }
   ::shutdown(listener, SHUT_RDWR);  // wakes the blocked accept
   thread.join();
   ::close(listener);
@@ -38,28 +43,37 @@ std::vector<std::string> RawHttpServer::Requests() const {
 
 void RawHttpServer::Serve() {
   for (;;) {
-    int connection = ::accept(listener, nullptr, nullptr);
-    if (connection < 0) return;
-    std::string raw = ReadRequest(connection);
+    int accepted = ::accept(listener, nullptr, nullptr);
+    if (accepted < 0) return;
+    {
+      std::lock_guard lock(mutex);
+      if (stopping) {
+        ::close(accepted);
+        return;
+      }
+      connection = accepted;
+    }
+    std::string raw = ReadRequest(accepted);
     {
       std::lock_guard lock(mutex);
       requests.push_back(raw);
+      connection = -1;
     }
     static constexpr char kReply[] = "HTTP/1.1 200 OK\r\nContent-Length: 2\r\nConnection: close\r\n\r\nok";
-    ::send(connection, kReply, sizeof kReply - 1, MSG_NOSIGNAL);
-    ::close(connection);
+    ::send(accepted, kReply, sizeof kReply - 1, MSG_NOSIGNAL);
+    ::close(accepted);
   }
 }
 
 // Reads the head, then as many body bytes as Content-Length announces.
-std::string RawHttpServer::ReadRequest(int connection) {
+std::string RawHttpServer::ReadRequest(int accepted) {
   std::string raw;
   char buffer[4096];
   std::size_t bodyStart = std::string::npos;
   std::size_t wanted = 0;
   for (;;) {
     if (bodyStart != std::string::npos && raw.size() >= bodyStart + wanted) return raw;
-    ssize_t n = ::recv(connection, buffer, sizeof buffer, 0);
+    ssize_t n = ::recv(accepted, buffer, sizeof buffer, 0);
     if (n <= 0) return raw;
     raw.append(buffer, static_cast<std::size_t>(n));
     if (bodyStart == std::string::npos && raw.find("\r\n\r\n") != std::string::npos) {

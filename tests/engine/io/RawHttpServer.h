@@ -8,7 +8,8 @@ namespace iotest {
 
 // A bare HTTP/1.1 listener on 127.0.0.1 that records each request exactly as it arrived on the wire (the parsed
 // request of a full server keeps headers in a sorted map, which hides their order). Answers every request with
-// "200 OK" and body "ok", then closes the connection.
+// "200 OK" and body "ok", then closes the connection. It listens before the constructor returns, and the destructor
+// ends it whether it waits for a connection or reads from one.
 class RawHttpServer {
  public:
   RawHttpServer();
@@ -21,13 +22,15 @@ class RawHttpServer {
 
  private:
   void Serve();
-  std::string ReadRequest(int connection);
+  std::string ReadRequest(int accepted);
 
   int listener = -1;
   int port = 0;
   std::thread thread;
   mutable std::mutex mutex;
   std::vector<std::string> requests;
+  int connection = -1;  // the one being read, under the mutex
+  bool stopping = false;
 };
 
 struct RawRequest {

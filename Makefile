@@ -1,19 +1,23 @@
-# Two entry points: `make run` plays the headless game on its embedded defaults, `make test` builds and runs every test.
+# Two entry points: `make run` builds only the host and plays the game in the terminal, `make test` builds and runs
+# every test.
 JOBS ?= $(shell nproc)
 BUILD ?= build/release
 ARGS ?=
 
-.PHONY: run test bench sanitize deps build clean
+.PHONY: run test bench sanitize deps configure build clean
 
 deps:
 	@scripts/install-deps.sh
 
-build: deps
+configure: deps
 	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+
+build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
-run: build
-	$(BUILD)/app/lanebattle $(ARGS)
+run: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target lanebattle
+	$(BUILD)/app/lanebattle play $(ARGS)
 
 test: build
 	ctest --test-dir $(BUILD) -j $(JOBS) --output-on-failure

@@ -1,7 +1,7 @@
 #pragma once
 #include "app/HostOptions.h"
 
-// Runs the game headless as a phone would start it: the root scene, the loading screen with the whole start-up,
-// then the home screen, for the requested game seconds. Returns the process's exit status: 0, or 1 after printing
-// the cause when the start-up failed.
+// The idle run: the game starts headless as a phone would start it (the root scene, the loading screen with the
+// whole start-up, then the home screen) and runs for the requested game seconds. Returns the process's exit status:
+// 0, or 1 after printing the cause when the start-up failed.
 int RunHostGame(const HostOptions& options);

@@ -1,24 +1,45 @@
+#include <filesystem>
 #include <iostream>
 
+#include "app/CommandLine.h"
 #include "app/HostGame.h"
-#include "app/HostOptions.h"
+#include "app/play/CommandReader.h"
+#include "app/play/PlayGame.h"
+#include "app/simulate/Simulation.h"
 
-// Headless host: parses the command line and runs the game for the requested game time.
+// Headless host: parses the command line and runs the sub-command it names.
 int main(int argc, char** argv) {
-  auto parsed = ParseHostOptions(std::vector<std::string>(argv + 1, argv + argc));
-  if (!parsed.options) {
-    std::cerr << "lanebattle: " << parsed.error << "\n" << HostUsage();
-    return 2;
+  auto parsed = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+  if (!parsed.line) {
+    (parsed.status == 0 ? std::cout : std::cerr)
+        << (parsed.status == 0 ? "" : "lanebattle: ") << parsed.message << "\n";
+    return parsed.status;
   }
-  const HostOptions& options = *parsed.options;
-  if (options.help) {
-    std::cout << HostUsage();
-    return 0;
-  }
-  if (auto error = ValidateHostOptions(options); !error.empty()) {
+  const CommandLine& line = *parsed.line;
+  if (auto error = ValidateHostOptions(line.host); !error.empty()) {
     std::cerr << "lanebattle: " << error << "\n";
     return 2;
   }
-
-  return RunHostGame(options);
+  switch (line.command) {
+    case HostCommand::Idle:
+      return RunHostGame(line.host);
+    case HostCommand::Play: {
+      std::string error;
+      auto reader = OpenCommandReader(line.play.script, std::cout, error);
+      if (!reader) {
+        std::cerr << "lanebattle: " << error << "\n";
+        return 2;
+      }
+      return RunPlay(line.host, *reader, std::cout);
+    }
+    case HostCommand::Autoplay:
+      std::cerr << "lanebattle: autoplay: not available yet\n";
+      return 1;
+    case HostCommand::Simulate:
+      // The workers are this same program.
+      return RunSimulate(line.host, line.simulate, std::filesystem::read_symlink("/proc/self/exe").string());
+    case HostCommand::Merge:
+      return RunMerge(line.merge);
+  }
+  return 2;
 }

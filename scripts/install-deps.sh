@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build needs, only when something is missing.
+# Installs the Debian packages the build and its tests need (the browser renders a report page, parallel runs
+# shards), only when something is missing.
 set -euo pipefail
 packages=(cmake ninja-build g++ nlohmann-json3-dev libcpp-httplib-dev libssl-dev libsqlite3-dev
-  libgtest-dev googletest libgmock-dev libbenchmark-dev)
+  libgtest-dev googletest libgmock-dev libbenchmark-dev libcli11-dev libreadline-dev chromium parallel)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

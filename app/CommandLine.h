@@ -1,0 +1,56 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/HostOptions.h"
+
+enum class HostCommand { Idle, Play, Autoplay, Simulate, Merge };
+
+struct PlayOptions {
+  std::string script;  // empty: standard input
+};
+
+struct AutoplayOptions {
+  int battles = 30;
+  std::string report;  // JSON lines, one per battle; empty: none
+};
+
+// This run's share of the players: those whose index (from 0) is index-1 modulo count.
+struct Shard {
+  int index = 1;
+  int count = 1;
+  bool Holds(int player) const { return player % count == index - 1; }
+};
+
+struct SimulateOptions {
+  int players = 10;
+  int battles = 30;
+  int jobs = 1;
+  Shard shard;
+  std::string out;
+  std::string html;  // empty: no page
+};
+
+struct MergeOptions {
+  std::vector<std::string> inputs;
+  std::string out;
+  std::string html;
+};
+
+struct CommandLine {
+  HostCommand command = HostCommand::Idle;
+  HostOptions host;
+  PlayOptions play;
+  AutoplayOptions autoplay;
+  SimulateOptions simulate;
+  MergeOptions merge;
+};
+
+struct CommandLineResult {
+  std::optional<CommandLine> line;  // empty: print `message` and end with `status`
+  int status = 0;                   // 0 for help (to standard output), 2 for a bad command line
+  std::string message;
+};
+
+CommandLineResult ParseCommandLine(const std::vector<std::string>& args);

@@ -1,0 +1,100 @@
+#include "app/HostSession.h"
+
+#include <filesystem>
+#include <memory>
+
+#include "core/Data/Crypto/RijndaelCryptoAlgorithm.h"
+#include "core/Data/DataPersistenceManager.h"
+#include "core/Scenes/LoadDataScene.h"
+#include "core/Scenes/RootScene.h"
+#include "core/Utilities/Constants/SceneName.h"
+#include "core/Utilities/Settings/BuildSettings.h"
+#include "engine/content/ContentLoader.h"
+#include "engine/core/GameObject.h"
+#include "engine/device/Application.h"
+#include "engine/device/DeviceClock.h"
+#include "sdk/Sdk.h"
+#include "services/OnlineServicesFacade.h"
+
+namespace {
+
+// Stands in for the home screen until it exists: the start-up ends on a registered, empty controller.
+class BareHomeScene : public engine::Controller {};
+
+void ConfigureDevice(const HostOptions& options) {
+  auto& app = engine::Application::Current();
+  app.persistentDataPath = std::filesystem::absolute(options.dataDir).lexically_normal().string();
+  if (!options.assetsDir.empty()) engine::ContentLoader::Current().SetAssetsRoot(options.assetsDir);
+  if (!options.configFile.empty()) BuildSettings::SetFile(options.configFile);
+  RijndaelCryptoAlgorithm::ResetKey();  // read from the settings this run names
+}
+
+void ScriptSdks(const SdkOptions& options) {
+  auto& registry = sdk::Sdk::Current();
+  auto ads = std::make_shared<sdk::SimAdsSdk>();
+  ads->fills = options.adsReady;
+  registry.Set<sdk::IAdsSdk>(ads);
+  auto store = std::make_shared<sdk::SimStoreSdk>();
+  store->available = options.storeReady;
+  registry.Set<sdk::IStoreSdk>(store);
+  auto& auth = dynamic_cast<sdk::SimAuth&>(registry.Get<sdk::IAuth>());
+  if (options.signInFails) auth.anonymousOutcome = sdk::SimAuth::Outcome::AuthError;
+}
+
+RootScene* BuildFirstScene() {
+  auto* root = engine::GameObject::Create("RootScene")->AddComponent<RootScene>();
+  root->Register(std::string(SceneName::HomeScene),
+                 [](engine::GameObject& object) { return object.AddComponent<BareHomeScene>(); });
+  engine::GameObject::Create("DataPersistenceManager")->AddComponent<DataPersistenceManager>();
+  return root;
+}
+
+}  // namespace
+
+HostSession::UtcTime FixedClockStart() {
+  return std::chrono::sys_days(std::chrono::year(2026) / 1 / 1) + std::chrono::hours(8);
+}
+
+HostSession::HostSession(const HostOptions& options, std::optional<UtcTime> clockStart) {
+  engine::Random::InitState(options.seed);
+  if (clockStart) {
+    engine::DeviceClock::Current().SetFake(*clockStart);
+    simulatedClock = true;
+  }
+  ConfigureDevice(options);
+  ScriptSdks(options.sdk);
+  RegisterOnlineServices();
+  rootScene = BuildFirstScene();
+}
+
+HostSession::~HostSession() = default;
+
+void HostSession::Step() {
+  const float dt = engine::Engine::kDefaultDelta;
+  host.Step(dt);
+  if (reachedHome && simulatedClock)
+    engine::DeviceClock::Current().Advance(
+        std::chrono::duration_cast<engine::DeviceClock::Duration>(std::chrono::duration<float>(dt)));
+  if (!reachedHome && rootScene->CurrentScreenName() == SceneName::HomeScene) reachedHome = true;
+}
+
+std::string HostSession::StartupFailure() const {
+  auto* loading = rootScene->Find<LoadDataScene>(std::string(SceneName::LoadingScene));
+  if (!loading || !loading->CurrentStartup().IsCompleted()) return {};
+  try {
+    loading->CurrentStartup().Result();
+  } catch (const std::exception& e) {
+    return e.what();
+  }
+  return {};
+}
+
+bool HostSession::StartUp(std::string& failure) {
+  while (!reachedHome) {
+    Step();
+    if (failure = StartupFailure(); !failure.empty()) return false;
+  }
+  return true;
+}
+
+void HostSession::Quit() { engine::Application::Current().RaiseQuit(); }

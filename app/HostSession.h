@@ -1,0 +1,45 @@
+#pragma once
+#include <chrono>
+#include <optional>
+#include <string>
+
+#include "app/HostOptions.h"
+#include "engine/core/Engine.h"
+
+class RootScene;
+
+// The game as a phone runs it, headless: one engine, the data folder, assets and settings the options name, the
+// scripted outside services, and the root scene that starts the loading screen on the first frame.
+class HostSession {
+ public:
+  using UtcTime = std::chrono::system_clock::time_point;
+
+  // With a clock start, the device clock is simulated: it stands at that time and, once the home screen is reached,
+  // moves with the game's frames, so long headless runs see days pass. Without one it is the system clock.
+  explicit HostSession(const HostOptions& options, std::optional<UtcTime> clockStart = std::nullopt);
+  ~HostSession();
+  HostSession(const HostSession&) = delete;
+  HostSession& operator=(const HostSession&) = delete;
+
+  // One frame of the default delta.
+  void Step();
+  // Steps until the home screen shows (true) or the start-up fails (false, with its cause).
+  bool StartUp(std::string& failure);
+  // The cause of a start-up that has failed; empty while it runs or after it succeeded.
+  std::string StartupFailure() const;
+  bool AtHome() const { return reachedHome; }
+  // The application closes: the quit save runs.
+  void Quit();
+
+  engine::Engine& engine() { return host; }
+  RootScene& root() { return *rootScene; }
+
+ private:
+  engine::Engine host;
+  RootScene* rootScene = nullptr;
+  bool simulatedClock = false;
+  bool reachedHome = false;
+};
+
+// The device clock start of a reproducible run: the same for every run, so a seed replays a whole game.
+HostSession::UtcTime FixedClockStart();

@@ -1,0 +1,197 @@
+#include "app/simulate/Simulation.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <stdexcept>
+
+#include "app/simulate/BalanceSummary.h"
+#include "app/simulate/ResultsFile.h"
+#include "app/simulate/SummaryPage.h"
+
+extern char** environ;
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Worker {
+  int player = 0;
+  std::uint32_t seed = 0;
+  fs::path report, errors;
+};
+
+// The options every worker repeats from this run's command line.
+std::vector<std::string> CommonArguments(const HostOptions& host) {
+  std::vector<std::string> args;
+  if (!host.assetsDir.empty()) args.insert(args.end(), {"--assets", host.assetsDir});
+  if (!host.configFile.empty()) args.insert(args.end(), {"--config", host.configFile});
+  args.insert(args.end(), {"--ads-ready", host.sdk.adsReady ? "yes" : "no"});
+  args.insert(args.end(), {"--store-ready", host.sdk.storeReady ? "yes" : "no"});
+  args.insert(args.end(), {"--sign-in", host.sdk.signInFails ? "fail" : "ok"});
+  return args;
+}
+
+pid_t Spawn(const std::string& self, const std::vector<std::string>& args, const fs::path& errors) {
+  std::vector<char*> argv;
+  std::string program = self;
+  argv.push_back(program.data());
+  std::vector<std::string> copy = args;
+  for (auto& a : copy) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  pid_t pid = 0;
+  int rc = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  if (rc != 0) throw std::runtime_error("cannot start a worker: " + std::string(std::strerror(rc)));
+  return pid;
+}
+
+std::string LastLines(const fs::path& file) {
+  std::ifstream in(file);
+  std::string line, last;
+  while (std::getline(in, line))
+    if (!line.empty()) last = line;
+  return last;
+}
+
+std::string Cause(const Worker& w, int status) {
+  std::string who = "worker of player " + std::to_string(w.player) + " (seed " + std::to_string(w.seed) + ")";
+  if (WIFSIGNALED(status))
+    return who + " was killed by signal " + std::to_string(WTERMSIG(status)) + " (" + strsignal(WTERMSIG(status)) + ")";
+  std::string said = LastLines(w.errors);
+  return who + " ended with status " + std::to_string(WEXITSTATUS(status)) + (said.empty() ? "" : ": " + said);
+}
+
+// A worker's report is whole when it holds battles 1..N of its player.
+std::vector<BattleRecord> ReadReport(const Worker& w, int battles) {
+  auto records = ReadResults(w.report.string());
+  if (static_cast<int>(records.size()) != battles)
+    throw std::runtime_error("worker of player " + std::to_string(w.player) + " reported " +
+                             std::to_string(records.size()) + " of " + std::to_string(battles) + " battles");
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    records[i].player = w.player;
+    records[i].battle = static_cast<int>(i + 1);
+  }
+  return records;
+}
+
+class TempFolder {
+ public:
+  TempFolder() {
+    std::string pattern = (fs::temp_directory_path() / "lanebattle-simulate-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
+    path = pattern;
+  }
+  ~TempFolder() {
+    std::error_code ec;
+    fs::remove_all(path, ec);
+  }
+  fs::path path;
+};
+
+void Report(const std::vector<BattleRecord>& records, const std::string& out, const std::string& html) {
+  WriteResults(out, records);
+  BalanceSummary summary = Summarise(records);
+  if (!html.empty()) {
+    std::ofstream page(html + ".part", std::ios::trunc);
+    page << SummaryPage(summary);
+    page.close();
+    if (!page) throw std::runtime_error("cannot write " + html);
+    fs::rename(html + ".part", html);
+  }
+  std::cout << SummaryTable(summary);
+}
+
+}  // namespace
+
+int RunSimulate(const HostOptions& host, const SimulateOptions& options, const std::string& self) {
+  try {
+    TempFolder temp;
+    std::vector<Worker> pending;
+    for (int p = 0; p < options.players; ++p) {
+      if (!options.shard.Holds(p)) continue;
+      std::string name = "player-" + std::to_string(p);
+      pending.push_back(
+          {p, host.seed + static_cast<std::uint32_t>(p), temp.path / (name + ".jsonl"), temp.path / (name + ".err")});
+    }
+    const std::vector<Worker> workers = pending;
+    const bool progress = isatty(STDERR_FILENO);
+    std::map<pid_t, Worker> running;
+    std::size_t next = 0, done = 0;
+    std::string failure;
+    while (failure.empty() && (next < workers.size() || !running.empty())) {
+      while (next < workers.size() && static_cast<int>(running.size()) < options.jobs) {
+        const Worker& w = workers[next++];
+        auto args = CommonArguments(host);
+        args.insert(
+            args.begin(),
+            {"autoplay", "--battles", std::to_string(options.battles), "--seed", std::to_string(w.seed), "--data-dir",
+             (temp.path / ("data-" + std::to_string(w.player))).string(), "--report", w.report.string()});
+        running.emplace(Spawn(self, args, w.errors), w);
+      }
+      int status = 0;
+      pid_t pid = waitpid(-1, &status, 0);
+      if (pid < 0) {
+        if (errno == EINTR) continue;
+        failure = "lost the workers: " + std::string(std::strerror(errno));
+        break;
+      }
+      auto it = running.find(pid);
+      if (it == running.end()) continue;
+      Worker w = it->second;
+      running.erase(it);
+      if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) failure = Cause(w, status);
+      ++done;
+      if (progress) std::cerr << "\rplayers " << done << "/" << workers.size() << std::flush;
+    }
+    if (progress) std::cerr << "\n";
+    for (auto& [pid, w] : running) kill(pid, SIGTERM);
+    for (auto& [pid, w] : running) waitpid(pid, nullptr, 0);
+    if (!failure.empty()) {
+      std::cerr << "lanebattle: simulate failed, no results written: " << failure << "\n";
+      return 1;
+    }
+    std::vector<BattleRecord> all;
+    for (const Worker& w : workers) {
+      auto records = ReadReport(w, options.battles);
+      all.insert(all.end(), records.begin(), records.end());
+    }
+    Report(all, options.out, options.html);
+    return 0;
+  } catch (const std::exception& e) {
+    std::cerr << "lanebattle: simulate failed, no results written: " << e.what() << "\n";
+    return 1;
+  }
+}
+
+int RunMerge(const MergeOptions& options) {
+  try {
+    std::vector<std::vector<BattleRecord>> parts;
+    for (const std::string& file : options.inputs) parts.push_back(ReadResults(file));
+    std::string error;
+    auto all = MergeResults(parts, error);
+    if (!error.empty()) {
+      std::cerr << "lanebattle: merge refused, no results written: " << error << "\n";
+      return 1;
+    }
+    Report(all, options.out, options.html);
+    return 0;
+  } catch (const std::exception& e) {
+    std::cerr << "lanebattle: merge failed: " << e.what() << "\n";
+    return 1;
+  }
+}

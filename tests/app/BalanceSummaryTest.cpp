@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <memory>
+
+#include "app/simulate/BalanceSummary.h"
+#include "app/simulate/ResultsFile.h"
+#include "app/simulate/SummaryPage.h"
+#include "fixtures/TempDir.h"
+
+namespace {
+
+BattleRecord Battle(int player, int battle, int age, bool won, float seconds, std::int64_t coins) {
+  return {player, static_cast<std::uint32_t>(player + 1), battle, "campaign", won, 1, age, seconds, coins};
+}
+
+// Two players: the first wins age 1 at once, the second loses it twice first.
+std::vector<BattleRecord> TwoPlayers() {
+  return {Battle(0, 1, 1, true, 40, 100), Battle(0, 2, 2, false, 60, 20), Battle(0, 3, 2, true, 50, 150),
+          Battle(1, 1, 1, false, 30, 10), Battle(1, 2, 1, false, 35, 10), Battle(1, 3, 1, true, 45, 90)};
+}
+
+TEST(BalanceSummaryTest, SpreadsAreNearestRank) {
+  EXPECT_EQ(SpreadOf({}).median, 0);
+  Spread one = SpreadOf({7});
+  EXPECT_EQ(one.median, 7);
+  EXPECT_EQ(one.p90, 7);
+  Spread ten = SpreadOf({10, 1, 9, 2, 8, 3, 7, 4, 6, 5});
+  EXPECT_EQ(ten.median, 5);
+  EXPECT_EQ(ten.p90, 9);
+}
+
+TEST(BalanceSummaryTest, WinRateLengthAndCoinsByAgeAndTheBattlesBeforeEachAge) {
+  BalanceSummary s = Summarise(TwoPlayers());
+  EXPECT_EQ(s.players, 2);
+  EXPECT_EQ(s.battles, 6);
+  ASSERT_EQ(s.stages.size(), 2u);
+  EXPECT_EQ(s.stages[0].age, 1);
+  EXPECT_EQ(s.stages[0].battles, 4);
+  EXPECT_EQ(s.stages[0].wins, 2);
+  EXPECT_EQ(s.stages[0].seconds.median, 35);
+  EXPECT_EQ(s.stages[0].coins.p90, 100);
+  EXPECT_EQ(s.stages[1].age, 2);
+  EXPECT_DOUBLE_EQ(s.stages[1].WinRate(), 0.5);
+  ASSERT_EQ(s.reach.size(), 2u);
+  EXPECT_EQ(s.reach[0].players, 2);
+  EXPECT_EQ(s.reach[0].battles.p90, 0);
+  EXPECT_EQ(s.reach[1].players, 1);
+  EXPECT_EQ(s.reach[1].battles.median, 1);
+  EXPECT_EQ(s.seconds.median, 40);
+  std::string table = SummaryTable(s);
+  EXPECT_NE(table.find("2 players, 6 battles"), std::string::npos) << table;
+  EXPECT_NE(table.find("campaign  1        2    2       50%"), std::string::npos) << table;
+}
+
+TEST(BalanceSummaryTest, ResultsRoundTripAndAMergeRefusesAnIncompleteSet) {
+  fixtures::TempDir dir;
+  auto all = TwoPlayers();
+  WriteResults((dir / "r.jsonl").string(), all);
+  EXPECT_EQ(ReadResults((dir / "r.jsonl").string()), all);
+  EXPECT_FALSE(std::filesystem::exists(dir / "r.jsonl.part"));
+  dir.Write("bad.jsonl", ToJsonLine(all[0]) + "\n{\"player\":1}\n");
+  EXPECT_THROW(
+      {
+        try {
+          ReadResults((dir / "bad.jsonl").string());
+        } catch (const std::runtime_error& e) {
+          EXPECT_NE(std::string(e.what()).find("bad.jsonl line 2"), std::string::npos) << e.what();
+          throw;
+        }
+      },
+      std::runtime_error);
+
+  std::vector<BattleRecord> first(all.begin(), all.begin() + 3), second(all.begin() + 3, all.end());
+  std::string error;
+  EXPECT_EQ(MergeResults({second, first}, error), all);
+  EXPECT_EQ(error, "");
+  struct Case {
+    std::vector<std::vector<BattleRecord>> parts;
+    std::string says;
+  };
+  auto shorter = second;
+  shorter.pop_back();
+  for (auto& c : std::vector<Case>{{{second}, "player 0 is missing"},
+                                   {{first, second, second}, "player 1 has battle 1 twice"},
+                                   {{first, shorter}, "player 1 has 2 battles, player 0 has 3"},
+                                   {{first, {Battle(1, 2, 1, true, 1, 1)}}, "player 1 has battle 2 without"}}) {
+    error.clear();
+    EXPECT_TRUE(MergeResults(c.parts, error).empty());
+    EXPECT_NE(error.find(c.says), std::string::npos) << error;
+  }
+}
+
+// The page as a browser sees it: headless Chromium loads the file (no network) and prints the document it built.
+TEST(BalanceSummaryTest, ThePageRendersItsChartsInABrowser) {
+  fixtures::TempDir dir;
+  dir.Write("summary.html", SummaryPage(Summarise(TwoPlayers())));
+  std::string command = "chromium --headless --no-sandbox --disable-gpu --user-data-dir=" + (dir / "profile").string() +
+                        " --dump-dom file://" + (dir / "summary.html").string() + " 2>/dev/null";
+  std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+  ASSERT_TRUE(pipe);
+  std::string dom;
+  char buf[4096];
+  while (std::size_t n = fread(buf, 1, sizeof buf, pipe.get())) dom.append(buf, n);
+  ASSERT_NE(dom.find("</html>"), std::string::npos) << "chromium printed no document";
+  for (auto id : {"win-rate", "battle-length", "battles-to-reach"}) {
+    auto at = dom.find(std::string("<svg id=\"") + id + "\"");
+    ASSERT_NE(at, std::string::npos) << id;
+    auto end = dom.find("</svg>", at);
+    auto bars = dom.substr(at, end - at);
+    EXPECT_NE(bars.find("<rect class=\"bar\""), std::string::npos) << id;
+  }
+  EXPECT_NE(dom.find("T1 A2"), std::string::npos);
+}
+
+}  // namespace

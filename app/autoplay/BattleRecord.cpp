@@ -11,6 +11,7 @@ std::string ToJsonLine(const BattleRecord& r) {
   j["won"] = r.won;
   j["timeline"] = r.timeline;
   j["age"] = r.age;
+  j["playerAge"] = r.playerAge;
   j["seconds"] = engine::json::FromFloat(r.seconds);
   j["coins"] = r.coins;
   return engine::json::Dump(j);
@@ -33,6 +34,7 @@ std::optional<BattleRecord> FromJsonLine(const std::string& line, std::string& e
     r.won = j->at("won").get<bool>();
     r.timeline = static_cast<int>(whole("timeline"));
     r.age = static_cast<int>(whole("age"));
+    r.playerAge = static_cast<int>(whole("playerAge"));
     r.seconds = engine::json::ToFloat(j->at("seconds"));
     r.coins = whole("coins");
     return r;

@@ -10,8 +10,9 @@ struct BattleRecord {
   int battle = 0;          // 1 for the player's first battle
   std::string kind;        // "campaign", "zombie", "legend", "boss", "monster"
   bool won = false;
-  int timeline = 0;        // where the player stood when the battle started
-  int age = 0;             // the age fought
+  int timeline = 0;        // the player's timeline when the battle started
+  int age = 0;             // the age fought (the enemy's, or the dungeon's stage)
+  int playerAge = 0;       // the player's own age when the battle started
   float seconds = 0;       // game seconds from the start to the end of the fight
   std::int64_t coins = 0;  // coins the battle earned
 

@@ -6,29 +6,19 @@
 
 #include "app/HostSession.h"
 #include "app/play/BattleText.h"
+#include "app/play/ScreenTaps.h"
 #include "core/Data/DataPersistenceManager.h"
 #include "core/Data/Player.h"
 #include "core/Scenes/RootScene.h"
 #include "core/UI/Toast/ToastManager.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/InputField.h"
-#include "engine/ui/Toggle.h"
 
 namespace {
 
 constexpr const char* kHelp =
     "commands: N or NAME (tap that widget), hold N S (press it for S seconds), type N TEXT (fill an input field),\n"
     "          wait S (S game seconds pass), back (the device back key), save, quit, help\n";
-
-// The controllers whose widgets a person can reach: the top popup covers everything below it.
-std::vector<engine::Controller*> Reachable(RootScene& root) {
-  if (auto* popup = root.TopPopup()) return {popup};
-  std::vector<engine::Controller*> out;
-  if (auto* screen = root.CurrentScreen()) out.push_back(screen);
-  if (auto* menu = root.Find(root.CurrentMenuName())) out.push_back(menu);
-  return out;
-}
 
 std::string Counters() {
   std::ostringstream out;
@@ -64,15 +54,7 @@ bool ParseSeconds(const std::string& text, float& seconds) {
 
 PlayConsole::PlayConsole(HostSession& session, std::ostream& out) : session(session), out(out) {}
 
-std::vector<ScreenWidget> PlayConsole::Widgets() const {
-  std::vector<ScreenWidget> all;
-  for (engine::Controller* c : Reachable(session.root())) {
-    if (!c->root()) continue;
-    auto widgets = ReadWidgets(*c->root());
-    all.insert(all.end(), widgets.begin(), widgets.end());
-  }
-  return all;
-}
+std::vector<ScreenWidget> PlayConsole::Widgets() const { return ReachableWidgets(session.root()); }
 
 void PlayConsole::Print() {
   RootScene& root = session.root();
@@ -135,15 +117,7 @@ bool PlayConsole::Tap(const std::string& ref) {
     out << w->name << " is disabled\n";
     return false;
   }
-  engine::GameObject* go = w->object.Get();
-  if (w->kind == ScreenWidget::Kind::Button)
-    go->GetComponent<engine::Button>()->Click();
-  else if (w->kind == ScreenWidget::Kind::Toggle)
-    go->GetComponent<engine::Toggle>()->Click();
-  else if (w->holdable) {
-    engine::EventSystem::current().PointerDown(go);
-    engine::EventSystem::current().PointerUp(go);
-  } else {
+  if (!TapWidget(*w)) {
     out << w->name << " is not tapped: use type or hold\n";
     return false;
   }

@@ -23,7 +23,7 @@ class PlayConsole {
   void Print();
   // Runs one command line and prints the state after it; false once the game has quit.
   bool Run(const std::string& line);
-  // The widgets Print numbered (from 1), as they are now.
+  // The widgets Print numbers (from 1), as they are now.
   std::vector<ScreenWidget> Widgets() const;
 
  private:

@@ -54,10 +54,8 @@ BalanceSummary Summarise(const std::vector<BattleRecord>& records) {
     v.coins.push_back(static_cast<double>(r.coins));
     seconds.push_back(r.seconds);
     coins.push_back(static_cast<double>(r.coins));
-    if (r.kind == "campaign") {
-      auto [it, fresh] = firstReach[{r.timeline, r.age}].try_emplace(r.player, r.battle - 1);
-      if (!fresh) it->second = std::min(it->second, r.battle - 1);
-    }
+    auto [it, fresh] = firstReach[{r.timeline, r.playerAge}].try_emplace(r.player, r.battle - 1);
+    if (!fresh) it->second = std::min(it->second, r.battle - 1);
   }
   s.players = static_cast<int>(players.size());
   s.battles = static_cast<int>(records.size());
@@ -83,7 +81,7 @@ std::string SummaryTable(const BalanceSummary& s) {
     out += Pad(r.kind, 10) + Pad(std::to_string(r.timeline), 9) + Pad(std::to_string(r.age), 5) +
            Pad(std::to_string(r.battles), 8) + Pad(Number(std::round(r.WinRate() * 100)) + "%", 6) +
            Pad(Pair(r.seconds), 16) + Pair(r.coins) + "\n";
-  out += "reached    timeline age  players battles before\n";
+  out += "reached    timeline age  players battles before (the player's own age)\n";
   for (const ReachRow& r : s.reach)
     out += Pad("", 11) + Pad(std::to_string(r.timeline), 9) + Pad(std::to_string(r.age), 5) +
            Pad(std::to_string(r.players), 8) + Pair(r.battles) + "\n";

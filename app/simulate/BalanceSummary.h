@@ -23,7 +23,7 @@ struct StageRow {
   double WinRate() const { return battles ? static_cast<double>(wins) / battles : 0; }
 };
 
-// How many battles players fought before their first campaign battle at an age.
+// How many battles players fought before their own age first stood at an age of a timeline.
 struct ReachRow {
   int timeline = 0;
   int age = 0;

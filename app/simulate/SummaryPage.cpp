@@ -104,7 +104,7 @@ std::string SummaryPage(const BalanceSummary& s) {
       "). Bars are medians, red whiskers the 90th percentile.</p>\n";
   page += Chart("win-rate", "Campaign win rate by timeline and age", "%", winRate);
   page += Chart("battle-length", "Campaign battle length by timeline and age", " s", length);
-  page += Chart("battles-to-reach", "Battles before each age is reached", "", reach);
+  page += Chart("battles-to-reach", "Battles before the player reaches each age", "", reach);
   page += "<h2>By kind, timeline and age</h2>\n<table>\n" +
           Row({"kind", "timeline", "age", "battles", "won", "seconds (median)", "seconds (p90)", "coins (median)",
                "coins (p90)"},

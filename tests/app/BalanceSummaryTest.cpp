@@ -10,13 +10,13 @@
 
 namespace {
 
-BattleRecord Battle(int player, int battle, int age, bool won, float seconds, std::int64_t coins) {
-  return {player, static_cast<std::uint32_t>(player + 1), battle, "campaign", won, 1, age, seconds, coins};
+BattleRecord Battle(int player, int battle, int age, bool won, float seconds, std::int64_t coins, int playerAge = 1) {
+  return {player, static_cast<std::uint32_t>(player + 1), battle, "campaign", won, 1, age, playerAge, seconds, coins};
 }
 
-// Two players: the first wins age 1 at once, the second loses it twice first.
+// Two players: the first wins age 1 at once and evolves after its second battle, the second loses age 1 twice.
 std::vector<BattleRecord> TwoPlayers() {
-  return {Battle(0, 1, 1, true, 40, 100), Battle(0, 2, 2, false, 60, 20), Battle(0, 3, 2, true, 50, 150),
+  return {Battle(0, 1, 1, true, 40, 100), Battle(0, 2, 2, false, 60, 20), Battle(0, 3, 2, true, 50, 150, 2),
           Battle(1, 1, 1, false, 30, 10), Battle(1, 2, 1, false, 35, 10), Battle(1, 3, 1, true, 45, 90)};
 }
 
@@ -45,8 +45,9 @@ TEST(BalanceSummaryTest, WinRateLengthAndCoinsByAgeAndTheBattlesBeforeEachAge) {
   ASSERT_EQ(s.reach.size(), 2u);
   EXPECT_EQ(s.reach[0].players, 2);
   EXPECT_EQ(s.reach[0].battles.p90, 0);
+  EXPECT_EQ(s.reach[1].age, 2);
   EXPECT_EQ(s.reach[1].players, 1);
-  EXPECT_EQ(s.reach[1].battles.median, 1);
+  EXPECT_EQ(s.reach[1].battles.median, 2);
   EXPECT_EQ(s.seconds.median, 40);
   std::string table = SummaryTable(s);
   EXPECT_NE(table.find("2 players, 6 battles"), std::string::npos) << table;

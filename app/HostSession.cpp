@@ -13,6 +13,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/device/Application.h"
 #include "engine/device/DeviceClock.h"
+#include "modes/ModesScreens.h"
 #include "sdk/Sdk.h"
 #include "services/OnlineServicesFacade.h"
 
@@ -45,6 +46,7 @@ RootScene* BuildFirstScene() {
   auto* root = engine::GameObject::Create("RootScene")->AddComponent<RootScene>();
   root->Register(std::string(SceneName::HomeScene),
                  [](engine::GameObject& object) { return object.AddComponent<BareHomeScene>(); });
+  RegisterModesScreens(*root);
   engine::GameObject::Create("DataPersistenceManager")->AddComponent<DataPersistenceManager>();
   return root;
 }

@@ -6,11 +6,17 @@
 #include "core/Data/DesignTableOf.h"
 #include "core/Data/Player.h"
 #include "core/Utilities/Notification/NotificationCenter.h"
+#include "core/Utilities/Singleton/Singleton.h"
+#include "rules/Common/BuiltInAtlas.h"
 #include "rules/GameData/BaseConfig.h"
 
 namespace {
 
 const ShopConfig& Shop() { return DesignTableOf<ShopConfig>(); }
+
+struct PackIcons {
+  BuiltInAtlas icons{StoreHelper::IAPPackAtlas};
+};
 
 template <class T>
 const T* At(const std::vector<T>& rows, std::size_t place) {
@@ -35,6 +41,8 @@ std::vector<int> StoreHelper::GetResourcePackIDs() {
   for (const auto& row : Shop().items) ids.push_back(row.id);
   return ids;
 }
+
+engine::Sprite StoreHelper::GetIcon(int id) { return Singleton::Of<PackIcons>().icons.GetSprite(std::to_string(id)); }
 
 const GameSpeedPackIAP* StoreHelper::GetGameSpeedPack() { return At(Shop().gameSpeedPackIAP, 0); }
 const GameSkipAdsIAP* StoreHelper::GetSkipAdsPack() { return At(Shop().gameSkipAdsIAP, 0); }

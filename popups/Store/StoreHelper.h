@@ -1,14 +1,19 @@
 #pragma once
 #include <vector>
 
+#include "engine/core/Sprite.h"
 #include "rules/GameData/ShopConfig.h"
 
 // Lookups into the shop table for the store slots and the offer rules.
 class StoreHelper {
  public:
+  static constexpr const char* IAPPackAtlas = "Atlas/iap_pack_icon";
+
   // The first `items` row with that id; nullptr when none.
   static const ResourcePackIAP* GetResourcePack(int id);
   static std::vector<int> GetResourcePackIDs();
+  // The pack's picture, named by its id in the built-in pack atlas; none when the atlas has no such sprite.
+  static engine::Sprite GetIcon(int id);
   // Rows at fixed places; nullptr when the table is shorter.
   static const GameSpeedPackIAP* GetGameSpeedPack();
   static const GameSkipAdsIAP* GetSkipAdsPack();

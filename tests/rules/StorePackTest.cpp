@@ -2,6 +2,7 @@
 
 #include "RecordRulesSupport.h"
 #include "core/Utilities/Constants/NT.h"
+#include "engine/content/ContentLoader.h"
 #include "popups/Store/StoreHelper.h"
 #include "rules/Stat/StatHelper.h"
 
@@ -103,4 +104,12 @@ TEST(StorePacks, TheRedDotShowsUntilTheTabIsOpenedAndWhileAClaimIsLeft) {
   for (int claim = 0; claim < 3; ++claim) u.HandleAds(AdPack);
   StoreHelper::UpdateStoreNotify();
   EXPECT_EQ(w.Badge(BadgeType::Store), 0);
+}
+
+TEST(StorePacks, PackIconsComeFromTheBuiltInPackAtlasByDecimalId) {
+  World w;
+  w.Load();
+  engine::ContentLoader::Current().Catalogue().AddAtlas(StoreHelper::IAPPackAtlas, {engine::Sprite("4")});
+  EXPECT_EQ(StoreHelper::GetIcon(AdPack).name, "4");
+  EXPECT_FALSE(StoreHelper::GetIcon(SmallEventPack));
 }

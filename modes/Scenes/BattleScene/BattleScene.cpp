@@ -1,0 +1,154 @@
+#include "modes/Scenes/BattleScene/BattleScene.h"
+
+#include <cmath>
+#include <string>
+
+#include "battle/Common/SaturatedInt.h"
+#include "battle/GameServices/GameServices.h"
+#include "battle/TowerLogic/TowerController.h"
+#include "core/Data/DesignTableOf.h"
+#include "core/Data/Player.h"
+#include "core/Utilities/Constants/SceneName.h"
+#include "core/Utilities/Constants/SoundName.h"
+#include "core/Utilities/Localization/LocalizationUtils.h"
+#include "core/Utilities/Sound/SoundManager.h"
+#include "core/Utilities/TextFormat.h"
+#include "engine/core/GameObject.h"
+#include "engine/scenes/SceneManager.h"
+#include "modes/Common/RewardAdFor.h"
+
+namespace {
+
+const engine::Vector3 SpawnOffset{0, 0.5f, 0};
+constexpr int FreeFoodBattle = 2;
+constexpr int FreeFoodAmount = 2;
+// Seconds of food the extra-food ad gives.
+constexpr float AdFoodSeconds = 50;
+constexpr int AdCoolDownBattles = 3;
+constexpr int UpgradeAdCoolDownBattles = 4;
+
+float FoodSpeed() {
+  float foodSpeed = 0;
+  ResourceData nextCost;
+  Player::CurrentUser().IsMaxFoodProgression(foodSpeed, nextCost);
+  return foodSpeed;
+}
+
+int AdFoodAmount(float foodSpeed) { return SaturatedInt(std::nearbyint(foodSpeed * AdFoodSeconds)); }
+
+void AdvanceUpgradeAdCoolDown(int& coolDown) {
+  if (coolDown >= 1) coolDown += 1;
+  if (coolDown >= UpgradeAdCoolDownBattles) coolDown = 0;
+}
+
+}  // namespace
+
+void BattleScene::OnCreated() {
+  BaseBattleScene::OnCreated();
+  if (watchAdsButton) watchAdsButton->onClick.AddListener([this] { OnViewAdsClick(); }, this);
+  if (freeFoodButton) freeFoodButton->onClick.AddListener([this] { OnFreeFoodClick(); }, this);
+}
+
+engine::Task<void> BattleScene::LoadBackground(engine::CancellationToken cancellationToken) {
+  return GameServices::Instance().SetAgeBackground(spriteRenderer, cancellationToken);
+}
+
+void BattleScene::UpdatePauseButton() {
+  if (pauseButton) pauseButton->gameObject()->SetActive(Player::CurrentUser().CanActivePauseButton());
+}
+
+std::vector<std::pair<int, bool>> BattleScene::UnitEntries() const {
+  std::vector<std::pair<int, bool>> entries;
+  for (const auto& [unitId, unlocked] : Player::CurrentUser().CurrentUnits) entries.emplace_back(unitId, unlocked);
+  return entries;
+}
+
+engine::Task<void> BattleScene::InitBattle() {
+  UserInfo& user = Player::CurrentUser();
+  ResetSchedule(nullptr);
+  // A battle that ended under a freeze must not hold this battle's schedule.
+  _freezeDuration = 0;
+  if (battleTitle)
+    battleTitle->text = TextFormat::Format("{0} {1}", LocalizationUtils::GetGeneralLocalized("battle_tab_title"),
+                                           user.curEnemyAgeIndex);
+  if (const AgeData* age = DesignTableOf<TimelineConfig>().GetAgeData(user.CurrentTimeLine, user.curEnemyAgeIndex)) {
+    SoundManager::Instance()->Play(age->ambienceId, true);
+    ResetSchedule(DesignTableOf<SpawnConfig>().GetCurrentSpawnElement(age->ageId));
+  }
+  ShowBottomPanel();
+  GameServices::Instance().InitGamePlay(coinPanelRect, foodPanelRect, parentPanel, DestroyToken()).Forget();
+  const float foodSpeed = FoodSpeed();
+  UpdateWatchAdsButton();
+  AdvanceUpgradeAdCoolDown(user.adsUpgradeFoodCoolDown);
+  AdvanceUpgradeAdCoolDown(user.adsUpgradeHpCoolDown);
+  if (freeFoodButton) freeFoodButton->gameObject()->SetActive(user.BattleCount == FreeFoodBattle);
+  if (resourceAdsText) resourceAdsText->text = "+" + std::to_string(AdFoodAmount(foodSpeed));
+  ReloadHeroUI();
+  SetFoodSpeed(foodSpeed);
+  co_await InitSkills();
+}
+
+void BattleScene::UpdateWatchAdsButton() {
+  const int battleCount = Player::CurrentUser().BattleCount;
+  if (_adsCoolDown > 0) _adsCoolDown += 1;
+  const bool firstAdBattles = battleCount >= 3 && battleCount <= 5;
+  const bool show =
+      firstAdBattles || (battleCount >= 3 && _adsCoolDown == 0 && AdsManager::Instance()->IsRewardAdsAvailable());
+  if (watchAdsButton) watchAdsButton->gameObject()->SetActive(show);
+  if (_adsCoolDown >= AdCoolDownBattles) _adsCoolDown = 0;
+}
+
+bool BattleScene::CanSpawnScheduled() const {
+  // The bases are placed over the frames after the set-up; enemies come from the enemy base.
+  return static_cast<bool>(GameServices::Instance().enemyTower);
+}
+
+void BattleScene::SpawnScheduled(const SpawnElement& element) {
+  GameServices& services = GameServices::Instance();
+  services.SetWaveIndex(element.waveIndex);
+  if (element.unitId == 0) return;
+  const engine::Vector3 at = services.enemyTower->transform()->position() + SpawnOffset;
+  for (int i = 0; i < element.count; ++i)
+    services.SpawnUnit(element.unitId, at, DestroyToken(), false, false, 0, false, 0, false).Forget();
+}
+
+void BattleScene::OnViewAdsClick() {
+  SoundManager::Instance()->Play(SoundName::BUTTON_CLICK, false);
+  ShowRewardAdsFor(FoodAdPlacement, this, &BattleScene::OnViewAdsSuccess);
+}
+
+void BattleScene::OnViewAdsSuccess() {
+  _adsCoolDown += 1;
+  Player::CurrentUser().AddResource(ResourceID::Food, AdFoodAmount(FoodSpeed()), true);
+  ReloadHeroUI();
+  if (watchAdsButton) watchAdsButton->gameObject()->SetActive(false);
+}
+
+void BattleScene::OnFreeFoodClick() {
+  SoundManager::Instance()->Play(SoundName::BUTTON_CLICK, false);
+  UserInfo& user = Player::CurrentUser();
+  user.AddResource(ResourceID::Food, FreeFoodAmount, true);
+  ReloadHeroUI();
+  if (freeFoodButton) freeFoodButton->gameObject()->SetActive(false);
+  user.Tutorial.Complete(SoftTutorialType::FreeFood);
+}
+
+void BattleScene::OnEndGame() {
+  if (backgroundScroller) backgroundScroller->SetActive(false);
+  BaseBattleScene::OnEndGame();
+  EndBattle();
+}
+
+void BattleScene::EndBattle() {
+  UserInfo& user = Player::CurrentUser();
+  GameServices& services = GameServices::Instance();
+  const TimelineConfig& timeline = DesignTableOf<TimelineConfig>();
+  if (services.isWin && user.CanEvolveEnemyState()) user.EvolveEnemyState();
+  if (user.GetResource(ResourceID::CoinInGame) == 0)
+    if (const AgeData* own = timeline.GetAgeData(user.CurrentTimeLine, user.CurPlayerAgeIndex))
+      user.SetResource(ResourceID::CoinInGame, own->compensateCoin);
+}
+
+void BattleScene::OnLobby() {
+  if (engine::SceneManager* scenes = manager()) scenes->ShowScreen(std::string(SceneName::HomeScene));
+}

@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "battle/Content/ShippedTemplates.h"
 #include "core/Data/DataPersistenceManager.h"
 #include "core/Services/OnlineServices.h"
 #include "core/Time/NetworkChecker.h"
@@ -52,6 +53,7 @@ engine::Task<void> LoadDataScene::InitializeGameAsync() {
   auto token = GetCancellationTokenOnDestroy();
   if (!isInit) {
     co_await engine::WithCancellation(ConfigDataManager::Instance()->InitAsync(), token);
+    ShippedTemplates::RegisterMissing();
     co_await NetworkChecker::RunCheckConnectionAsync(token);  // the answer is not needed to go on
     OnlineServices::Current().MktTrackingInit();
     StartSocialSdk();

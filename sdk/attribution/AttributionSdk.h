@@ -1,7 +1,22 @@
 #pragma once
 #include <string>
+#include <vector>
+
+#include "engine/core/OrderedMap.h"
 
 namespace sdk {
+
+// Event values of the attribution service: text keys to text values, in the order given.
+using AttributionValues = engine::OrderedMap<std::string, std::string>;
+
+// One ad revenue handed to the ad-revenue connector.
+struct AdRevenue {
+  std::string networkName;
+  std::string mediationNetwork;
+  double revenue = 0;
+  std::string currency;
+  AttributionValues additionalParameters;
+};
 
 // The marketing attribution SDK and its ad-revenue connector.
 class IAttributionSdk {
@@ -14,11 +29,18 @@ class IAttributionSdk {
   // This installation's attribution id.
   virtual std::string GetAttributionId() const = 0;
   virtual void StartAdRevenueConnector() = 0;
+  virtual void SendEvent(const std::string& eventName, const AttributionValues& values) = 0;
+  virtual void LogAdRevenue(const AdRevenue& revenue) = 0;
 };
 
 // Records what it was asked.
 class SimAttributionSdk : public IAttributionSdk {
  public:
+  struct Event {
+    std::string name;
+    AttributionValues values;
+  };
+
   void SetIsDebug(bool debug) override { isDebug = debug; }
   void SetCollectDeviceId(bool collect) override { collectDeviceId = collect; }
   void InitSdk(const std::string& key, const std::string& app) override {
@@ -28,6 +50,10 @@ class SimAttributionSdk : public IAttributionSdk {
   void StartSdk() override { started = true; }
   std::string GetAttributionId() const override { return "sim-attribution-id"; }
   void StartAdRevenueConnector() override { connectorStarted = true; }
+  void SendEvent(const std::string& eventName, const AttributionValues& values) override {
+    events.push_back({eventName, values});
+  }
+  void LogAdRevenue(const AdRevenue& revenue) override { revenues.push_back(revenue); }
 
   bool isDebug = true;
   bool collectDeviceId = false;
@@ -35,6 +61,8 @@ class SimAttributionSdk : public IAttributionSdk {
   std::string appId;
   bool started = false;
   bool connectorStarted = false;
+  std::vector<Event> events;
+  std::vector<AdRevenue> revenues;
 };
 
 }  // namespace sdk

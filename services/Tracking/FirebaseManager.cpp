@@ -76,6 +76,10 @@ void FirebaseManager::FirebaseRemoteConfigInitialized() {
   SetDefault();
 }
 
+std::string FirebaseManager::GetValueAsString(const std::string& key) const {
+  return FirebaseRemoteConfig ? FirebaseRemoteConfig->GetValue(key) : std::string();
+}
+
 void FirebaseManager::SetDefault() {
   try {
     FirebaseRemoteConfig->SetDefaults(FirebaseRemoteConfigKey::GetDefault());
@@ -136,7 +140,7 @@ void FirebaseManager::OnAuthStateChanged() {
     Backend().Get<sdk::IAnalytics>().SetUserId(id);
     Backend().Get<sdk::ICrashLog>().SetUserId(id);
     AdsManager::Instance()->SetUserId(id);
-    Backend().Get<sdk::IAnalytics>().SetUserProperty("player_id", id);
+    Backend().Get<sdk::IAnalytics>().SetUserProperty(FirebaseUserProperty::PLAYER_ID, id);
   } else if (User) {
     engine::Debug::Log("[FIREBASE AUTH] Signed out ID = " + User->UserId);
   }
@@ -160,38 +164,22 @@ void FirebaseManager::LogUserProperties() {
   std::int64_t coin = user.GetResource(ResourceID::Coin);
   std::int64_t gem = user.GetResource(ResourceID::Gem);
   MktTrackingManager::Instance()->SetPropertyFirebase();
-  SetUserProperty("player_id", user.GuestPlayerId);
-  SetUserProperty("online_time", std::to_string(user.Tracking.OnlineTime));
-  SetUserProperty("age", std::to_string(user.CurPlayerAgeIndex));
-  SetUserProperty("created_time", std::to_string(TimeConstant::TotalSecond(user.Tracking.CreatedTime)));
-  SetUserProperty("quest_count", std::to_string(user.Tracking.QuestCount));
-  SetUserProperty("max_stage", std::to_string(user.HighestEnemyAgeIndex));
-  SetUserProperty("iap_count", std::to_string(user.Tracking.IAPCount));
-  SetUserProperty("iaa_count", std::to_string(user.Tracking.IAACount));
-  SetUserProperty("remaining_gold", std::to_string(coin));
-  SetUserProperty("remaining_gem", std::to_string(gem));
+  using P = FirebaseUserProperty;
+  SetUserProperty(P::PLAYER_ID, user.GuestPlayerId);
+  SetUserProperty(P::ONLINE_TIME, std::to_string(user.Tracking.OnlineTime));
+  SetUserProperty(P::AGE, std::to_string(user.CurPlayerAgeIndex));
+  SetUserProperty(P::CREATED_TIME, std::to_string(TimeConstant::TotalSecond(user.Tracking.CreatedTime)));
+  SetUserProperty(P::QUEST_COUNT, std::to_string(user.Tracking.QuestCount));
+  SetUserProperty(P::MAX_STAGE, std::to_string(user.HighestEnemyAgeIndex));
+  SetUserProperty(P::IAP_COUNT, std::to_string(user.Tracking.IAPCount));
+  SetUserProperty(P::IAA_COUNT, std::to_string(user.Tracking.IAACount));
+  SetUserProperty(P::REMAINING_GOLD, std::to_string(coin));
+  SetUserProperty(P::REMAINING_GEM, std::to_string(gem));
 }
 
 void FirebaseManager::SetUserProperty(const std::string& name, const std::string& property) {
   if (!_isInitialized) return;
   Backend().Get<sdk::IAnalytics>().SetUserProperty(Lower(name), Lower(property));
-}
-
-void FirebaseManager::TrackSessionStart(int sessionStart) {
-  LogEvent("session_start_" + std::to_string(sessionStart), {});
-}
-
-void FirebaseManager::TrackEarnResourceEvent(const std::string& itemCategory, const std::string& itemName,
-                                             const std::string& itemId, const std::string& source,
-                                             const std::string& sourceId, std::int64_t value,
-                                             std::int64_t remainingValue) {
-  LogEvent("earn_resource", {{"item_category", itemCategory},
-                             {"item_name", itemName},
-                             {"item_id", itemId},
-                             {"source", source},
-                             {"source_id", sourceId},
-                             {"value", value},
-                             {"remaining_value", remainingValue}});
 }
 
 std::shared_ptr<const DocumentReference> FirebaseManager::Document(const std::string& collectionName,

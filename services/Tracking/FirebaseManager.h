@@ -12,6 +12,7 @@
 #include "engine/device/Listeners.h"
 #include "engine/tasks/Task.h"
 #include "sdk/Sdk.h"
+#include "services/Tracking/AnalyticsVocabulary.h"
 #include "services/Tracking/Auth/FirebaseGuestService.h"
 
 // A document of the cloud database by collection and id.
@@ -34,6 +35,8 @@ class FirebaseManager : public PersistentMonoSingleton<FirebaseManager> {
 
   bool IsInitialized() const { return _isInitialized; }
   bool GetConfigSuccess() const { return _getSuccessRemoteConfig; }
+  // The key's activated value, else its default, else the empty text; the empty text without a started backend.
+  std::string GetValueAsString(const std::string& key) const;
 
   // Start-up: the dependency check, then analytics, crash log, authentication, documents and remote
   // configuration. A failed check is logged with its status and sets up nothing; it is not an error.
@@ -48,10 +51,49 @@ class FirebaseManager : public PersistentMonoSingleton<FirebaseManager> {
   void LogEvent(const std::string& eventName, const std::vector<sdk::AnalyticsParameter>& parameters);
   void LogUserProperties();
   void SetUserProperty(const std::string& name, const std::string& property);
+  // One operation per event: it builds the event's parameters, in their order, and sends them through LogEvent.
+  void TrackAdsImpression(double revenue, const std::string& placement);
+  void TrackInterstitialAdsImpression(double revenue, const std::string& placement);
+  void TrackBannerAdsRevenue(double revenue, const std::string& placement);
+  void TrackBattleStart(int battleStart);
+  void TrackBattleEndEvent(const std::string& battleType, const std::string& stageId, bool isWin, int playTime,
+                           int bossRemainHp, int foodSpend, std::int64_t foodRemaining);
   void TrackSessionStart(int sessionStart);
   void TrackEarnResourceEvent(const std::string& itemCategory, const std::string& itemName, const std::string& itemId,
                               const std::string& source, const std::string& sourceId, std::int64_t value,
                               std::int64_t remainingValue);
+  void TrackSpendResourceEvent(const std::string& itemCategory, const std::string& itemName, const std::string& itemId,
+                               const std::string& source, const std::string& sourceId, std::int64_t value,
+                               std::int64_t remainingValue);
+  // Sends the amount without its sign.
+  void TrackBuyResourceEvent(const std::string& itemCategory, const std::string& itemName, const std::string& itemId,
+                             const std::string& source, const std::string& sourceId, std::int64_t value,
+                             std::int64_t remainingValue);
+  void TrackPurchaseClick(const std::string& productId);
+  void TrackNotificationClick(const std::string& typeClick, const std::string& source);
+  void TrackNotificationReceive(const std::string& typeClick, const std::string& source);
+  void TrackAdsClick(const std::string& typeClick, const std::string& source);
+  void TrackAdsReward(const std::string& source, const std::string& rewardType, std::int64_t rewardValue);
+  void TrackBuildingEvent(const std::string& type, const std::string& buildingId, const std::string& buildingName,
+                          int buildingLevel);
+  void TrackCampingEvent(const std::string& teamHero, const std::string& location, const std::string& locationId,
+                         float timeLapse, int bonusReward);
+  void TrackDiedEvent(const std::string& teamHero, const std::string& location, const std::string& locationId);
+  void TrackDungeonStartEvent(const std::string& dungeonId, const std::string& teamHero, int battleId);
+  void TrackGachaEvent(std::int64_t totalSpend, const std::string& hero1, const std::string& hero2,
+                       const std::string& hero3, int gachaLevel, int gachaExp, const std::string& hero0);
+  void TrackHeroUpgradeEvent(const std::string& heroId, int heroLevel);
+  void TrackLevelUpEvent(int playerLevel);
+  void TrackLevelLocationEntry(const std::string& currentLocation);
+  void TrackMissionCompleted(int missionId, const std::string& teamHero);
+  void TrackOpenChest(const std::string& itemCategory, const std::string& itemName, std::int64_t value,
+                      int bonusReward);
+  // A type without a name is sent as the empty text.
+  void TrackSkillTreeUpgradeEvent(FirebasePlayerUpgradeType upgradeType);
+  void TrackTeleportEvent(const std::string& sourceLocation, const std::string& targetLocation);
+  void TrackTutorialEvent(const std::string& step, const std::string& substep, int order, double timeLapse);
+  void TrackingPurchaseData(const std::string& transaction, const std::string& productId);
+  void TrackEvent(const std::string& eventName);
   // The message to the debug log, with the seconds since the application started.
   void RecordCrashlytics(const std::string& content);
 
@@ -86,4 +128,9 @@ class FirebaseManager : public PersistentMonoSingleton<FirebaseManager> {
   sdk::IDocumentStore* database = nullptr;
   std::map<std::pair<std::string, std::string>, std::shared_ptr<const DocumentReference>> _cachedDocRefs;
   engine::ListenerId authListener = 0;
+};
+
+// The "show_limited_offer" event, sent when the record is made; it keeps nothing.
+struct FirebaseShowLimitedOfferEvent {
+  explicit FirebaseShowLimitedOfferEvent(const std::string& limitedOfferId);
 };

@@ -10,17 +10,32 @@ using sdk::SimAdsSdk;
 
 struct AdsRecorder {
   std::vector<std::string> calls;
-  sdk::IAdsSdk::Callbacks Callbacks() {
-    auto note = [this](const char* what) {
-      return [this, what](const std::string&, const sdk::AdInfo&) { calls.push_back(what); };
+  std::vector<sdk::AdEvent> events;
+  void Listen(sdk::IAdsSdk& ads) {
+    using E = sdk::AdsEvent;
+    const std::pair<E, const char*> named[] = {
+        {E::SdkInitialized, "initialized"},
+        {E::RewardedLoaded, "loaded"},
+        {E::RewardedLoadFailed, "load failed"},
+        {E::RewardedDisplayed, "displayed"},
+        {E::RewardedClicked, "clicked"},
+        {E::RewardedRevenuePaid, "revenue"},
+        {E::RewardedDisplayFailed, "display failed"},
+        {E::RewardedReceivedReward, "reward"},
+        {E::RewardedHidden, "hidden"},
+        {E::InterstitialLoaded, "i loaded"},
+        {E::InterstitialLoadFailed, "i load failed"},
+        {E::InterstitialDisplayed, "i displayed"},
+        {E::InterstitialRevenuePaid, "i revenue"},
+        {E::InterstitialDisplayFailed, "i display failed"},
+        {E::InterstitialHidden, "i hidden"},
+        {E::BannerRevenuePaid, "b revenue"},
     };
-    return {[this] { calls.push_back("initialized"); },
-            [this](const std::string&) { calls.push_back("loaded"); },
-            [this](const std::string&, int) { calls.push_back("load failed"); },
-            note("displayed"),
-            note("display failed"),
-            note("reward"),
-            note("hidden")};
+    for (auto [event, what] : named)
+      ads.AddCallback(event, [this, what = std::string(what)](const sdk::AdEvent& e) {
+        calls.push_back(what);
+        events.push_back(e);
+      });
   }
 };
 
@@ -28,7 +43,7 @@ TEST(SimAdsSdkTest, RewardedAdsAnswerOnLaterFramesAsScripted) {
   engine::Engine engine;
   auto ads = std::make_shared<SimAdsSdk>();
   AdsRecorder rec;
-  ads->SetCallbacks(rec.Callbacks());
+  rec.Listen(*ads);
   ads->InitializeSdk();
   EXPECT_TRUE(rec.calls.empty());
   engine.Step();
@@ -37,19 +52,27 @@ TEST(SimAdsSdkTest, RewardedAdsAnswerOnLaterFramesAsScripted) {
   engine.Step();
   EXPECT_TRUE(ads->IsRewardedAdReady("unit"));
   EXPECT_FALSE(ads->IsRewardedAdReady("other"));
+  ads->revenue = 0.25;
   ads->ShowRewardedAd("unit", "skill_premium");
   EXPECT_FALSE(ads->IsRewardedAdReady("unit"));  // one ad, one show
   engine.Step();
-  EXPECT_EQ(rec.calls, (std::vector<std::string>{"initialized", "loaded", "displayed", "reward", "hidden"}));
+  EXPECT_EQ(rec.calls, (std::vector<std::string>{"initialized", "loaded", "displayed", "revenue", "reward", "hidden"}));
+  const sdk::AdInfo& info = rec.events.back().info;
+  EXPECT_EQ(info.AdUnitIdentifier, "unit");
+  EXPECT_EQ(info.NetworkName, "SimNetwork");
+  EXPECT_EQ(info.Placement, "skill_premium");
+  EXPECT_EQ(info.Revenue, 0.25);
 
   rec.calls.clear();
   ads->rewardedEnd = SimAdsSdk::RewardedEnd::ClosedEarly;
+  ads->clicked = true;
   ads->LoadRewardedAd("unit");
   engine.Step();
   ads->ShowRewardedAd("unit", "battle_play");
   ads->ShowRewardedAd("unit", "battle_play");  // nothing loaded for the second
   engine.Step();
-  EXPECT_EQ(rec.calls, (std::vector<std::string>{"loaded", "displayed", "hidden", "display failed"}));
+  EXPECT_EQ(rec.calls,
+            (std::vector<std::string>{"loaded", "displayed", "clicked", "revenue", "hidden", "display failed"}));
 
   rec.calls.clear();
   ads->fills = false;
@@ -59,12 +82,48 @@ TEST(SimAdsSdkTest, RewardedAdsAnswerOnLaterFramesAsScripted) {
   EXPECT_EQ(ads->shownPlacements, (std::vector<std::string>{"skill_premium", "battle_play", "battle_play"}));
 }
 
+TEST(SimAdsSdkTest, InterstitialsAndTheBannerAnswerAsScripted) {
+  engine::Engine engine;
+  auto ads = std::make_shared<SimAdsSdk>();
+  AdsRecorder rec;
+  rec.Listen(*ads);
+  ads->InitializeSdk();
+  engine.Step();
+  ads->interstitialFills = false;
+  ads->LoadInterstitial("inter");
+  engine.Step();
+  ads->interstitialFills = true;
+  ads->LoadInterstitial("inter");
+  engine.Step();
+  EXPECT_TRUE(ads->IsInterstitialReady("inter"));
+  ads->ShowInterstitial("inter", "end_battle");
+  EXPECT_FALSE(ads->IsInterstitialReady("inter"));
+  engine.Step();
+  ads->interstitialEnd = SimAdsSdk::InterstitialEnd::DisplayFailed;
+  ads->LoadInterstitial("inter");
+  engine.Step();
+  ads->ShowInterstitial("inter", "end_battle");
+  engine.Step();
+  EXPECT_EQ(rec.calls, (std::vector<std::string>{"initialized", "i load failed", "i loaded", "i displayed", "i revenue",
+                                                 "i hidden", "i loaded", "i display failed"}));
+  EXPECT_EQ(ads->shownInterstitialPlacements, (std::vector<std::string>{"end_battle", "end_battle"}));
+
+  rec.calls.clear();
+  ads->CreateBanner("banner", sdk::BannerPosition::BottomCenter);
+  ads->PayBannerRevenue("home");
+  engine.Step();
+  EXPECT_EQ(rec.calls, std::vector<std::string>{"b revenue"});
+  EXPECT_EQ(rec.events.back().info.AdUnitIdentifier, "banner");
+  EXPECT_EQ(rec.events.back().info.Placement, "home");
+  EXPECT_EQ(ads->CountryCode(), "US");
+}
+
 TEST(SimAdsSdkTest, ACallbackDueAfterTheSdkIsGoneIsDropped) {
   engine::Engine engine;
   AdsRecorder rec;
   {
     auto ads = std::make_shared<SimAdsSdk>();
-    ads->SetCallbacks(rec.Callbacks());
+    rec.Listen(*ads);
     ads->InitializeSdk();
   }
   engine.Step();

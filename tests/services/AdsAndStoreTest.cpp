@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <stdexcept>
+
 #include "core/Data/RecordHooks.h"
 #include "core/Time/TimeManager.h"
 #include "core/UI/Toast/Toast.h"
@@ -9,9 +12,11 @@
 #include "services/Mediation/AdsManager.h"
 #include "services/OnlineServicesFacade.h"
 #include "services/ServicesFixture.h"
+#include "services/Tracking/FirebaseManager.h"
 #include "services/Tracking/MktTrackingManager.h"
 
 namespace {
+using sdk::SimAdsSdk;
 
 class AdsManagerTest : public ServicesTest {
  protected:
@@ -31,7 +36,7 @@ class AdsManagerTest : public ServicesTest {
   int failures = 0;
 };
 
-TEST_F(AdsManagerTest, StartUpSetsConsentKeyAndCallbacksThenLoadsAnAd) {
+TEST_F(AdsManagerTest, StartUpSetsConsentKeyAndCallbacksThenLoadsBothAdsAndCreatesTheBanner) {
   EXPECT_TRUE(ads->hasUserConsent);
   EXPECT_FALSE(ads->doNotSell);
   EXPECT_EQ(ads->sdkKey, "sim-ads-sdk-key");
@@ -40,6 +45,23 @@ TEST_F(AdsManagerTest, StartUpSetsConsentKeyAndCallbacksThenLoadsAnAd) {
   EXPECT_TRUE(Ads().IsInitialized);
   EXPECT_TRUE(Ads().IsInitBanner);
   EXPECT_TRUE(Ads().IsRewardAdsAvailable());
+  EXPECT_TRUE(Ads().IsInterstitialAdsAvailable());
+  using E = sdk::AdsEvent;
+  EXPECT_EQ(ads->callbackOrder, (std::vector<E>{E::SdkInitialized,         E::RewardedLoaded,
+                                                E::RewardedLoadFailed,     E::RewardedDisplayed,
+                                                E::RewardedClicked,        E::RewardedRevenuePaid,
+                                                E::RewardedHidden,         E::RewardedDisplayFailed,
+                                                E::RewardedReceivedReward, E::InterstitialLoaded,
+                                                E::InterstitialLoadFailed, E::InterstitialDisplayed,
+                                                E::InterstitialClicked,    E::InterstitialRevenuePaid,
+                                                E::InterstitialHidden,     E::InterstitialDisplayFailed,
+                                                E::BannerLoaded,           E::BannerLoadFailed,
+                                                E::BannerClicked,          E::BannerRevenuePaid,
+                                                E::BannerExpanded,         E::BannerCollapsed}));
+  EXPECT_EQ(ads->bannerUnit, Ads().GetAdBannerUnitId());
+  EXPECT_EQ(ads->bannerPosition, sdk::BannerPosition::BottomCenter);
+  EXPECT_EQ(ads->bannerExtraParameters, (std::map<std::string, std::string>{{"adaptive_banner", "false"}}));
+  EXPECT_EQ(ads->bannerBackground, engine::Color(0, 0, 0, 1));
 }
 
 TEST_F(AdsManagerTest, ARewardedAdCallsSuccessOnceAndCountsIt) {
@@ -57,11 +79,11 @@ TEST_F(AdsManagerTest, ARewardedAdCallsSuccessOnceAndCountsIt) {
 }
 
 TEST_F(AdsManagerTest, AnAdClosedEarlyCallsNothingAndAFailedOneCallsFailure) {
-  ads->rewardedEnd = sdk::SimAdsSdk::RewardedEnd::ClosedEarly;
+  ads->rewardedEnd = SimAdsSdk::RewardedEnd::ClosedEarly;
   Show("battle_play");
   engine.StepFrames(3);
   EXPECT_EQ(successes + failures, 0);
-  ads->rewardedEnd = sdk::SimAdsSdk::RewardedEnd::DisplayFailed;
+  ads->rewardedEnd = SimAdsSdk::RewardedEnd::DisplayFailed;
   Show("resource_pack");
   engine.StepFrames(3);
   EXPECT_EQ(failures, 1);
@@ -93,17 +115,202 @@ TEST_F(AdsManagerTest, SkipAdsTimeSucceedsAtOnceWithoutAnAd) {
   EXPECT_EQ(User().Tracking.IAACount, 0);
 }
 
-TEST_F(AdsManagerTest, AFailedLoadIsRetriedAfterABackOffInRealTime) {
-  ads->fills = false;
-  Show("battle_play");
-  engine.StepFrames(3);  // shown; the reload fails: retry in 2 s
-  ads->fills = true;
+// Each kind of ad backs off on its own counter: 2, 4, ... 64 s of real time, then 64 s for every further failure;
+// one good load brings the next wait back to 2 s.
+struct BackOffCase {
+  const char* kind;
+  bool SimAdsSdk::*fills;
+  int SimAdsSdk::*loads;
+  void (*show)(AdsManager&);
+};
+
+class AdsBackOffTest : public AdsManagerTest, public ::testing::WithParamInterface<BackOffCase> {
+ protected:
+  int Loads() const { return (*ads).*GetParam().loads; }
+  double Now() { return engine.time().realtimeSinceStartup; }
+  // Steps to the next load request and checks that it came `seconds` (and the answer's frame) after the last one.
+  void ExpectNextLoadAfter(int seconds) {
+    int before = Loads();
+    ASSERT_TRUE(engine.StepUntil([&] { return Loads() > before; }, 70 * 60));
+    EXPECT_NEAR(Now() - lastLoad, seconds, 0.05) << "waited for " << seconds << " s";
+    lastLoad = Now();
+    engine.Step();  // the SDK answers this load as now scripted
+  }
+  // Shows the loaded ad; the reload after it is the first load of the back-off.
+  void ShowAndFailTheReload() {
+    (*ads).*GetParam().fills = false;
+    int before = Loads();
+    GetParam().show(Ads());
+    ASSERT_TRUE(engine.StepUntil([&] { return Loads() > before; }, 10));
+    lastLoad = Now();
+  }
+  double lastLoad = 0;
+};
+
+TEST_P(AdsBackOffTest, FailedLoadsWaitLongerUpToAMinuteInRealTimeAndOneLoadResets) {
   engine::Time::SetTimeScale(0);
-  engine.StepSeconds(1.9f);
-  EXPECT_FALSE(Ads().IsRewardAdsAvailable());
-  engine.StepSeconds(0.2f);
+  ShowAndFailTheReload();
+  for (int seconds : {2, 4, 8, 16, 32, 64}) ExpectNextLoadAfter(seconds);
+  (*ads).*GetParam().fills = true;  // the load due next succeeds
+  ExpectNextLoadAfter(64);
   engine.StepFrames(2);
-  EXPECT_TRUE(Ads().IsRewardAdsAvailable());
+  ShowAndFailTheReload();
+  ExpectNextLoadAfter(2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, AdsBackOffTest,
+    ::testing::Values(BackOffCase{"rewarded", &SimAdsSdk::fills, &SimAdsSdk::rewardedLoadRequests,
+                                  [](AdsManager& a) { a.ShowRewardAds("battle_play", nullptr, nullptr); }},
+                      BackOffCase{"interstitial", &SimAdsSdk::interstitialFills, &SimAdsSdk::interstitialLoadRequests,
+                                  [](AdsManager& a) { a.ShowInterstitialAds("end_battle", nullptr, nullptr); }}),
+    [](const auto& info) { return std::string(info.param.kind); });
+
+TEST_F(AdsManagerTest, AnEarlyCloseKeepsThePairUntilTheNextShowReplacesIt) {
+  int first = 0;
+  ads->rewardedEnd = SimAdsSdk::RewardedEnd::ClosedEarly;
+  Ads().ShowRewardAds(
+      "battle_play", [&] { ++first; }, nullptr);
+  engine.StepFrames(3);
+  EXPECT_TRUE(Ads().OnViewAdsSuccess);  // a late reward would still reach this caller
+  ads->rewardedEnd = SimAdsSdk::RewardedEnd::Rewarded;
+  Show("skill_premium");
+  engine.StepFrames(2);
+  EXPECT_EQ(first, 0);
+  EXPECT_EQ(successes, 1);
+}
+
+TEST_F(AdsManagerTest, RemoveAdsStillPlaysRewardedAds) {
+  User().IsRemoveAds = true;
+  Show("upgrade_tab_food");
+  engine.StepFrames(2);
+  EXPECT_EQ(ads->shownPlacements, std::vector<std::string>{"upgrade_tab_food"});
+  EXPECT_EQ(successes, 1);
+}
+
+// The analytics, attribution and connector reports of every kind of ad.
+class AdsTrackingTest : public AdsManagerTest {
+ protected:
+  AdsTrackingTest() {
+    Await(FirebaseManager::Instance()->InitAsync());
+    MktTrackingManager::Instance()->Init();
+    User().GuestPlayerId = "guest-7";
+  }
+  std::vector<std::string> AttributionNames() const {
+    std::vector<std::string> names;
+    for (const auto& e : attribution->events) names.push_back(e.name);
+    return names;
+  }
+  bool Analytics(const std::string& name) const {
+    for (const auto& e : analytics->Events())
+      if (e.name == name) return true;
+    return false;
+  }
+};
+
+TEST_F(AdsTrackingTest, ARewardedAdReportsItsRevenueCompletionAndMilestones) {
+  ads->revenue = 0.125;
+  User().LastInterstitial = TimeManager::Now().AddDays(-1);
+  Show("skill_premium");
+  engine.StepFrames(2);
+  EXPECT_EQ(User().LastInterstitial, TimeManager::Now());  // the revenue restarts the interstitial interval
+  ASSERT_EQ(attribution->events.size(), 1u);
+  EXPECT_EQ(attribution->events[0].name, "af_ad_complete");
+  EXPECT_EQ(attribution->events[0].values, (sdk::AttributionValues{{"player_id", "guest-7"},
+                                                                   {"ads_type", "reward_ads"},
+                                                                   {"ads_network", "SimNetwork"},
+                                                                   {"ad_location", "skill_premium"},
+                                                                   {"revenue", "0.125"}}));
+  ASSERT_EQ(attribution->revenues.size(), 1u);
+  const sdk::AdRevenue& revenue = attribution->revenues[0];
+  EXPECT_EQ(revenue.networkName, "SimNetwork");
+  EXPECT_EQ(revenue.revenue, 0.125);
+  EXPECT_EQ(revenue.currency, "USD");
+  EXPECT_EQ(revenue.additionalParameters, (sdk::AttributionValues{{"country", "US"},
+                                                                  {"ad_unit", Ads().GetAdUnitId()},
+                                                                  {"player_id", "guest-7"},
+                                                                  {"ad_type", "reward_ads"},
+                                                                  {"placement", "skill_premium"}}));
+  EXPECT_TRUE(Analytics("ad_impression"));
+
+  for (int i = 0; i < 2; ++i) {
+    engine.StepFrames(2);
+    Show("battle_play");
+    engine.StepFrames(2);
+  }
+  EXPECT_EQ(User().Tracking.IAACount, 3);
+  EXPECT_EQ(AttributionNames(),
+            (std::vector<std::string>{"af_ad_complete", "af_ad_complete", "af_ad_complete", "af_ad_complete_3_time"}));
+  EXPECT_EQ(attribution->events.back().values,
+            (sdk::AttributionValues{{"player_id", "guest-7"}, {"ads_type", "reward_ads"}}));
+}
+
+TEST_F(AdsTrackingTest, AnInterstitialStampsItsTimeBeforeItsSuccessAndReportsItsRevenue) {
+  DateTime stampAtSuccess;
+  int interstitialFailures = 0;
+  Ads().ShowInterstitialAds(
+      "end_battle", [&] { stampAtSuccess = User().LastInterstitial; }, [&] { ++interstitialFailures; });
+  EXPECT_EQ(ads->bannerHides, 1);
+  engine.StepFrames(2);
+  EXPECT_EQ(stampAtSuccess, TimeManager::Now());
+  EXPECT_FALSE(Ads().OnViewInterstitialAdsSuccess);
+  EXPECT_TRUE(Analytics("ad_interstitial_impression"));
+  ASSERT_EQ(attribution->revenues.size(), 1u);
+  EXPECT_EQ(*attribution->revenues[0].additionalParameters.Find("ad_type"), "Interstitial");
+  EXPECT_TRUE(attribution->events.empty());
+
+  engine.StepFrames(2);
+  ads->interstitialEnd = SimAdsSdk::InterstitialEnd::DisplayFailed;
+  Ads().ShowInterstitialAds("end_battle", nullptr, [&] { ++interstitialFailures; });
+  engine.StepFrames(2);
+  EXPECT_EQ(interstitialFailures, 1);
+  EXPECT_EQ(ads->interstitialLoadRequests, 3);  // the first, after the shown one closed, after the failure
+}
+
+TEST_F(AdsTrackingTest, NoInterstitialWhileSkipAdsRunsOrNoneIsReady) {
+  User().TimeExpireSkipAds = TimeManager::Now().AddDays(1);
+  bool called = false;
+  Ads().ShowInterstitialAds(
+      "end_battle", [&] { called = true; }, [&] { called = true; });
+  User().TimeExpireSkipAds = DateTime();
+  ads->interstitialFills = false;
+  Ads().ShowInterstitialAds("end_battle", nullptr, nullptr);  // uses up the loaded one
+  engine.StepFrames(3);
+  Ads().ShowInterstitialAds(
+      "end_battle", [&] { called = true; }, [&] { called = true; });
+  engine.StepFrames(3);
+  EXPECT_FALSE(called);
+  EXPECT_EQ(ads->shownInterstitialPlacements.size(), 1u);
+  EXPECT_EQ(ads->bannerHides, 1);
+}
+
+TEST_F(AdsTrackingTest, BannerRevenueGoesToAttributionAnalyticsAndTheConnector) {
+  ads->revenue = 0.5;
+  ads->PayBannerRevenue("home");
+  engine.Step();
+  ASSERT_EQ(attribution->events.size(), 1u);
+  EXPECT_EQ(attribution->events[0].name, "af_banner_paid");
+  EXPECT_EQ(*attribution->events[0].values.Find("ads_type"), "banner_ads");
+  EXPECT_EQ(*attribution->events[0].values.Find("revenue"), "0.5");
+  EXPECT_TRUE(Analytics("ad_banner_impression"));
+  ASSERT_EQ(attribution->revenues.size(), 1u);
+  EXPECT_EQ(*attribution->revenues[0].additionalParameters.Find("ad_type"), "Banner");
+}
+
+// An attribution SDK whose connector refuses every revenue.
+class RefusingConnector : public sdk::SimAttributionSdk {
+ public:
+  void LogAdRevenue(const sdk::AdRevenue&) override { throw std::runtime_error("connector down"); }
+};
+
+TEST_F(AdsTrackingTest, AFailingConnectorIsAWarningAndTheRewardedRevenueStillMovesTheStamp) {
+  sdk::Sdk::Current().Set<sdk::IAttributionSdk>(std::make_shared<RefusingConnector>());
+  User().LastInterstitial = TimeManager::Now().AddDays(-1);
+  Show("battle_play");
+  engine.StepFrames(2);
+  EXPECT_TRUE(log.Contains(engine::LogType::Warning, "Error Ads Tracking :connector down"));
+  EXPECT_EQ(User().LastInterstitial, TimeManager::Now());
+  EXPECT_EQ(successes, 1);
 }
 
 class IAPManagerTest : public ServicesTest {};

@@ -9,6 +9,7 @@
 #include "core/Scenes/RootScene.h"
 #include "core/Scenes/TopScene.h"
 #include "core/Utilities/Constants/NT.h"
+#include "engine/content/ContentLoader.h"
 #include "engine/device/DeviceClock.h"
 #include "engine/ui/Canvas.h"
 #include "rules/GameData/ConfigDataManager.h"
@@ -68,6 +69,8 @@ TEST_F(StartupTest, FirstLaunchRunsEveryStepInOrderAndReachesHome) {
 
   ASSERT_TRUE(ReachHome());
   EXPECT_TRUE(tablesLoadedAtSdkStart);
+  // The game's own figures are in place for the home screen's bases.
+  EXPECT_TRUE(engine::ContentLoader::Current().HasTemplate(std::to_string(Player::CurrentUser().GetEnemyBaseId())));
   // Nothing listens on the server-clock endpoint: the network check fails and start-up goes on.
   EXPECT_EQ(online->calls, (std::vector<std::string>{"MktTrackingInit", "InitializeMediationAsync",
                                                      "InitializePurchasing", "InitAsync", "FetchData", "LoginGuest"}));

@@ -119,6 +119,11 @@ void ConfigValidator::ValidateCampaign(const ConfigDataManager& configs) {
     Require(level.playerHp > 0, upgradeKey, row, "playerHp", "base hit points must be above 0");
     Require(level.goldCostForFood.value >= 0, upgradeKey, row, "goldCostForFood.value", "must not be negative");
     Require(level.goldCostForHp.value >= 0, upgradeKey, row, "goldCostForHp.value", "must not be negative");
+    // The upgrade page tests the coin balance before it pays: a price in another resource could go below 0.
+    Require(level.goldCostForFood.resourceType == ResourceID::Coin, upgradeKey, row, "goldCostForFood.resourceType",
+            "upgrades are paid in coins");
+    Require(level.goldCostForHp.resourceType == ResourceID::Coin, upgradeKey, row, "goldCostForHp.resourceType",
+            "upgrades are paid in coins");
   }
 
   std::set<int> ageIds;

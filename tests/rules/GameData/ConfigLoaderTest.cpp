@@ -120,6 +120,9 @@ TEST(ConfigCheckTest, MalformedTablesFailWithAnErrorNamingAssetRowAndField) {
        "Design table GameData.TimelineConfig, row items[5], field evolveData.resourceType: undefined resource id"},
       {"GameData.UpgradeConfig", [](auto& j) { j["items"][2]["level"] = 7; },
        "Design table GameData.UpgradeConfig, row items[2], field level: must be 3"},
+      {"GameData.UpgradeConfig", [](auto& j) { j["items"][4]["goldCostForFood"]["resourceType"] = 2100003; },
+       "Design table GameData.UpgradeConfig, row items[4], field goldCostForFood.resourceType: upgrades are paid in "
+       "coins"},
       {"GameData.TimelineConfig", [](auto& j) { j["TimelineScaleData"][4]["numberAgeInTimeline"] = 3; },
        "Design table GameData.TimelineConfig, row TimelineScaleData[4], field numberAgeInTimeline: must equal the "
        "number of positive age ids (4)"},

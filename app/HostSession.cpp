@@ -14,6 +14,7 @@
 #include "engine/device/Application.h"
 #include "engine/device/DeviceClock.h"
 #include "modes/ModesScreens.h"
+#include "popups/PopupsScreens.h"
 #include "sdk/Sdk.h"
 #include "services/OnlineServicesFacade.h"
 
@@ -47,6 +48,7 @@ RootScene* BuildFirstScene() {
   root->Register(std::string(SceneName::HomeScene),
                  [](engine::GameObject& object) { return object.AddComponent<BareHomeScene>(); });
   RegisterModesScreens(*root);
+  RegisterPopupsScreens(*root);
   engine::GameObject::Create("DataPersistenceManager")->AddComponent<DataPersistenceManager>();
   return root;
 }

@@ -13,8 +13,8 @@
 #include "fixtures/PostCounter.h"
 #include "fixtures/TablesAndPlayer.h"
 #include "home/Rows/StateInfoItemView.h"
+#include "popups/PopupsScreens.h"
 #include "popups/Timeline/MonsterStateInfoPopup.h"
-#include "popups/Timeline/RegisterTimelinePopups.h"
 #include "popups/Timeline/SkipTimelinePopup.h"
 #include "popups/Timeline/TravelTimelinePopup.h"
 
@@ -29,7 +29,7 @@ class TimelinePopupsTest : public fixtures::TablesAndPlayerTest {
  protected:
   TimelinePopupsTest() {
     scenes = GameObject::Create("Root")->AddComponent<engine::SceneManager>();
-    RegisterTimelinePopups(*scenes);
+    RegisterPopupsScreens(*scenes);
     scenes->Register("Screen", [](GameObject& root) { return root.AddComponent<BareScreen>(); });
     scenes->ShowScreen("Screen");
   }

@@ -1,13 +1,14 @@
-#include "popups/Timeline/RegisterTimelinePopups.h"
+#include "popups/PopupsScreens.h"
 
 #include <string>
 
 #include "core/Utilities/Constants/SceneName.h"
+#include "engine/scenes/SceneManager.h"
 #include "popups/Timeline/MonsterStateInfoPopup.h"
 #include "popups/Timeline/SkipTimelinePopup.h"
 #include "popups/Timeline/TravelTimelinePopup.h"
 
-void RegisterTimelinePopups(engine::SceneManager& scenes) {
+void RegisterPopupsScreens(engine::SceneManager& scenes) {
   scenes.Register(std::string(SceneName::SkipTimelinePopup), SkipTimelinePopup::Build);
   scenes.Register(std::string(SceneName::TravelTimelinePopup), TravelTimelinePopup::Build);
   scenes.Register(std::string(SceneName::StateInfoPopup), StateInfoPopup::Build);

@@ -13,15 +13,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/device/Application.h"
 #include "engine/device/DeviceClock.h"
+#include "home/HomeScreens.h"
 #include "modes/ModesScreens.h"
 #include "popups/PopupsScreens.h"
 #include "sdk/Sdk.h"
 #include "services/OnlineServicesFacade.h"
 
 namespace {
-
-// Stands in for the home screen until it exists: the start-up ends on a registered, empty controller.
-class BareHomeScene : public engine::Controller {};
 
 void ConfigureDevice(const HostOptions& options) {
   auto& app = engine::Application::Current();
@@ -45,8 +43,7 @@ void ScriptSdks(const SdkOptions& options) {
 
 RootScene* BuildFirstScene() {
   auto* root = engine::GameObject::Create("RootScene")->AddComponent<RootScene>();
-  root->Register(std::string(SceneName::HomeScene),
-                 [](engine::GameObject& object) { return object.AddComponent<BareHomeScene>(); });
+  RegisterHomeScreens(*root);
   RegisterModesScreens(*root);
   RegisterPopupsScreens(*root);
   engine::GameObject::Create("DataPersistenceManager")->AddComponent<DataPersistenceManager>();

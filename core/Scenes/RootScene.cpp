@@ -10,11 +10,16 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Time.h"
 #include "engine/device/Application.h"
+#include "engine/device/Camera.h"
 
 void RootScene::Awake() {
   engine::SceneManager::Awake();
   Register(std::string(SceneName::TopScene), TopScene::Build);
   Register(std::string(SceneName::LoadingScene), LoadDataScene::Build);
+  // The game's one camera: reward fly-ins and the home screen's sizing need a main camera on every screen.
+  engine::GameObject* camera = engine::GameObject::Create("Main Camera");
+  camera->keepAcrossScreens = true;
+  camera->AddComponent<engine::Camera>();
   auto& app = engine::Application::Current();
   pauseListener = app.AddPauseListener([](bool paused) {
     if (!paused) NotificationCenter::Instance().Post(NT::UpdateDevicePause);

@@ -1,9 +1,13 @@
 #include "core/Scenes/TopScene.h"
 
+#include "core/UI/RewardVisual/ResourceVisualDisplayer.h"
 #include "engine/ui/Canvas.h"
 
 engine::Controller* TopScene::Build(engine::GameObject& root) {
-  engine::GameObject::Create("Canvas", root.transform())->AddComponent<engine::Canvas>();
+  engine::GameObject* canvas = engine::GameObject::Create("Canvas", root.transform());
+  canvas->AddComponent<engine::Canvas>();
+  // Reward icons fly above every screen, and the counters that take them register once per showing.
+  engine::GameObject::Create("ResourceVisualDisplayer", canvas->transform())->AddComponent<ResourceVisualDisplayer>();
   return root.AddComponent<TopScene>();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/scenes/Controller.h"
 
-// The overlay kept above every screen for the whole run.
+// The overlay kept above every screen for the whole run, with the reward fly-in icons.
 class TopScene : public engine::Controller {
  public:
   static constexpr int SortingOrder = 1000;

@@ -114,10 +114,34 @@ Task<std::shared_ptr<const SpriteAtlas>> ContentLoader::LoadAtlasAsync(std::stri
   co_return atlas;
 }
 
+void ContentLoader::RegisterResourceTemplate(const std::string& path, ObjectTemplate::Build build) {
+  if (path.empty()) throw std::invalid_argument("a resources template needs a path");
+  if (!build) throw std::invalid_argument("resources template '" + path + "' has no build function");
+  if (!resourceTemplates.emplace(path, std::make_shared<const ObjectTemplate>(path, std::move(build))).second)
+    throw std::logic_error("resources template '" + path + "' is already registered");
+}
+
+std::shared_ptr<const ObjectTemplate> ContentLoader::FindResourceTemplate(const std::string& path) const {
+  auto it = resourceTemplates.find(path);
+  return it == resourceTemplates.end() ? nullptr : it->second;
+}
+
 Sprite Resources::LoadSprite(const std::string& path) { return ContentLoader::Current().Catalogue().FindSprite(path); }
 
 std::shared_ptr<const SpriteAtlas> Resources::LoadAtlas(const std::string& path) {
   return ContentLoader::Current().Catalogue().FindAtlas(path);
+}
+
+}  // namespace engine
+
+namespace engine {
+
+void Resources::RegisterTemplate(const std::string& path, ObjectTemplate::Build build) {
+  ContentLoader::Current().RegisterResourceTemplate(path, std::move(build));
+}
+
+std::shared_ptr<const ObjectTemplate> Resources::LoadTemplate(const std::string& path) {
+  return ContentLoader::Current().FindResourceTemplate(path);
 }
 
 }  // namespace engine

@@ -72,6 +72,10 @@ class ContentLoader {
   // logged as an error and leaves the catalogue empty. Tests add to it directly.
   SpriteCatalogue& Catalogue();
 
+  // The built-in resources' templates, by path (see Resources).
+  void RegisterResourceTemplate(const std::string& path, ObjectTemplate::Build build);
+  std::shared_ptr<const ObjectTemplate> FindResourceTemplate(const std::string& path) const;
+
  private:
   struct DataEntry {
     std::shared_ptr<const DataAsset> asset;
@@ -83,14 +87,19 @@ class ContentLoader {
   std::filesystem::path assetsRoot = std::filesystem::path(LB_SOURCE_DIR) / "assets";
   std::map<std::string, DataEntry> data;
   std::map<std::string, std::shared_ptr<const ObjectTemplate>> templates;
+  std::map<std::string, std::shared_ptr<const ObjectTemplate>> resourceTemplates;
   std::optional<SpriteCatalogue> catalogue;
 };
 
 // The built-in resources folder: small sprites and atlases by path ("Sprites/2100001", "Atlas/button_icon"),
-// resolved against the sprite catalogue, never the file system. Missing entries give none.
+// resolved against the sprite catalogue, never the file system, and object templates by path ("TabContent/RuneTab"),
+// registered in code. Lookups are synchronous; missing entries give none.
 struct Resources {
   static Sprite LoadSprite(const std::string& path);
   static std::shared_ptr<const SpriteAtlas> LoadAtlas(const std::string& path);
+  // Registering a path twice is an error (throws std::logic_error), as is an empty path or build function.
+  static void RegisterTemplate(const std::string& path, ObjectTemplate::Build build);
+  static std::shared_ptr<const ObjectTemplate> LoadTemplate(const std::string& path);
 };
 
 }  // namespace engine

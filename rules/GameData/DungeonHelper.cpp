@@ -1,8 +1,25 @@
 #include "rules/GameData/DungeonHelper.h"
 
+#include "core/Data/Player.h"
+#include "rules/Common/BadgeRules.h"
 #include "rules/GameData/ConfigDataManager.h"
 
 namespace {
+
+// The timeline a dungeon row (by position) needs the player to be above.
+constexpr int ZombieTimeline = 1;
+constexpr int LegendTimeline = 6;
+constexpr int BossTimeline = 14;
+
+bool CanNotify(std::size_t dungeonRow, int aboveTimeline) {
+  const auto& modes = ConfigDataManager::Instance()->GetDungeonConfig()->items;
+  if (dungeonRow >= modes.size()) return false;
+  const DungeonModeData& mode = modes[dungeonRow];
+  UserInfo& user = Player::CurrentUser();
+  const bool entries =
+      user.GetResource(mode.dailyResData.resourceType) > 0 || user.GetCurrentAdsNumber(mode.dungeonModeId) > 0;
+  return entries && user.CurrentTimeLine > aboveTimeline;
+}
 
 int FirstUnitOfStage(std::size_t dungeonRow, int age) {
   const auto& modes = ConfigDataManager::Instance()->GetDungeonConfig()->items;
@@ -21,3 +38,15 @@ const DungeonModeData* DungeonHelper::GetDungeonModeData(int modeId) {
 int DungeonHelper::GetZombieFirstUnitId(int age) { return FirstUnitOfStage(0, age); }
 
 int DungeonHelper::GetLegendFirstUnitId(int age) { return FirstUnitOfStage(1, age); }
+
+bool DungeonHelper::CanDungeonZombieNotify() { return CanNotify(0, ZombieTimeline); }
+
+bool DungeonHelper::CanDungeonLegendNotify() { return CanNotify(1, LegendTimeline); }
+
+bool DungeonHelper::CanDungeonBossNotify() { return CanNotify(2, BossTimeline); }
+
+void DungeonHelper::UpdateDungeonNotify() {
+  const bool neverOpened = !HoldsTab(Player::CurrentUser().ClickedTab, BadgeType::Dungeon);
+  PostBadgeFlag(BadgeType::Dungeon,
+                CanDungeonZombieNotify() || CanDungeonLegendNotify() || CanDungeonBossNotify() || neverOpened);
+}

@@ -11,4 +11,11 @@ class DungeonHelper {
   static int GetZombieFirstUnitId(int age);
   // The same on the Legend stages (dungeon row 1).
   static int GetLegendFirstUnitId(int age);
+
+  // Whether a dungeon deserves the dungeon page's red dot: keys or free ad entries left, and its timeline reached.
+  static bool CanDungeonZombieNotify();
+  static bool CanDungeonLegendNotify();
+  static bool CanDungeonBossNotify();
+  // Posts the dungeon page's red dot: on while a dungeon can be entered or the page was never opened.
+  static void UpdateDungeonNotify();
 };

@@ -81,6 +81,7 @@ class IAdsSdk {
   virtual void SetBannerExtraParameter(const std::string& adUnitId, const std::string& key,
                                        const std::string& value) = 0;
   virtual void SetBannerBackgroundColor(const std::string& adUnitId, engine::Color color) = 0;
+  virtual void ShowBanner(const std::string& adUnitId) = 0;
   virtual void HideBanner(const std::string& adUnitId) = 0;
 };
 
@@ -111,6 +112,7 @@ class SimAdsSdk : public IAdsSdk, public std::enable_shared_from_this<SimAdsSdk>
   void CreateBanner(const std::string& adUnitId, BannerPosition position) override;
   void SetBannerExtraParameter(const std::string& adUnitId, const std::string& key, const std::string& value) override;
   void SetBannerBackgroundColor(const std::string& adUnitId, engine::Color color) override;
+  void ShowBanner(const std::string&) override { ++bannerShows; }
   void HideBanner(const std::string&) override { ++bannerHides; }
 
   // The banner earns: its revenue callback on the next frame.
@@ -142,6 +144,7 @@ class SimAdsSdk : public IAdsSdk, public std::enable_shared_from_this<SimAdsSdk>
   BannerPosition bannerPosition = BannerPosition::TopCenter;
   std::map<std::string, std::string> bannerExtraParameters;
   engine::Color bannerBackground = engine::Color::clear();
+  int bannerShows = 0;
   int bannerHides = 0;
 
  private:

@@ -229,6 +229,13 @@ bool AdsManager::IsInterstitialAdsAvailable() const {
   return engine::Application::Current().isEditor || Sdk().IsInterstitialReady(GetAdInterstitialUnitId());
 }
 
+void AdsManager::ShowBannerAd() {
+  if (!IsInitBanner) return;
+  UserInfo& user = Player::CurrentUser();
+  if (user.IsSkipAds() || user.IsRemoveAds) return;
+  Sdk().ShowBanner(GetAdBannerUnitId());
+}
+
 void AdsManager::HideBannerAd() { Sdk().HideBanner(GetAdBannerUnitId()); }
 
 void AdsManager::SetUserId(const std::string& userId) {

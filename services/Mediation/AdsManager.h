@@ -31,6 +31,8 @@ class AdsManager : public PersistentMonoSingleton<AdsManager> {
   void ShowInterstitialAds(const std::string& placement, std::function<void()> onViewAdsSuccess,
                            std::function<void()> onViewAdsFailed);
   bool IsInterstitialAdsAvailable() const;
+  // Only once the banner is set up, and never during skip-ads time or with remove-ads.
+  void ShowBannerAd();
   void HideBannerAd();
   void SetUserId(const std::string& userId);
   const std::string& GetAdUnitId() const;

@@ -94,6 +94,7 @@ class FirebaseManager : public PersistentMonoSingleton<FirebaseManager> {
   void TrackTutorialEvent(const std::string& step, const std::string& substep, int order, double timeLapse);
   void TrackingPurchaseData(const std::string& transaction, const std::string& productId);
   void TrackEvent(const std::string& eventName);
+  void TrackButtonClick(const std::string& category, const std::string& name, int id);
   // The message to the debug log, with the seconds since the application started.
   void RecordCrashlytics(const std::string& content);
 

@@ -83,6 +83,10 @@ void FirebaseManager::TrackSessionStart(int sessionStart) {
   LogEvent("session_start_" + std::to_string(sessionStart), {});
 }
 
+void FirebaseManager::TrackButtonClick(const std::string& category, const std::string& name, int id) {
+  LogEvent("button_click", {{"category", category}, {"name", name}, {"id", static_cast<std::int64_t>(id)}});
+}
+
 void FirebaseManager::TrackEarnResourceEvent(const std::string& itemCategory, const std::string& itemName,
                                              const std::string& itemId, const std::string& source,
                                              const std::string& sourceId, std::int64_t value,

@@ -27,12 +27,16 @@ TEST(HostGameTest, FirstLaunchReachesHomeWithBothSavesAndASecondLaunchLoadsThem)
   ASSERT_TRUE(engine::crypto::Base64Decode(save).has_value());
   EXPECT_EQ(RijndaelCryptoAlgorithm::Decrypt(save).substr(0, 5), "{\"1\":");
   EXPECT_FALSE(dir.Read("data/Save/UserInfoEvent.kx").empty());
-  EXPECT_TRUE(dir.Read("data/analytics.jsonl").empty());  // the first login sends no session event
+  // The first login sends no session event; the home screen reports its first page.
+  const std::string battlePage =
+      "{\"event\":\"button_click\",\"parameters\":{\"category\":\"main_menu\",\"name\":\"battle\",\"id\":0}}\n";
+  EXPECT_EQ(dir.Read("data/analytics.jsonl"), battlePage);
 
   testing::internal::CaptureStdout();
   EXPECT_EQ(RunHostGame(Options(dir, 8)), 0);
   testing::internal::GetCapturedStdout();
-  EXPECT_EQ(dir.Read("data/analytics.jsonl"), "{\"event\":\"session_start_2\",\"parameters\":{}}\n");
+  EXPECT_EQ(dir.Read("data/analytics.jsonl"),
+            battlePage + "{\"event\":\"session_start_2\",\"parameters\":{}}\n" + battlePage);
 }
 
 TEST(HostGameTest, AStartUpThatFailsReportsItsCause) {

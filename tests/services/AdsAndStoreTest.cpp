@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
+#include <memory>
 #include <stdexcept>
+#include <vector>
 
 #include "core/Data/RecordHooks.h"
 #include "core/Time/TimeManager.h"
@@ -146,6 +149,30 @@ class AdsBackOffTest : public AdsManagerTest, public ::testing::WithParamInterfa
   }
   double lastLoad = 0;
 };
+
+TEST_F(AdsManagerTest, TheBannerShowsOnlyOnceSetUpAndWithoutSkipAdsOrRemoveAds) {
+  struct Case {
+    const char* name;
+    std::function<void(UserInfo&, AdsManager&)> change;
+    int shows;
+  };
+  const std::vector<Case> cases = {
+      {"set up", [](UserInfo&, AdsManager&) {}, 1},
+      {"not set up", [](UserInfo&, AdsManager& a) { a.IsInitBanner = false; }, 0},
+      {"skip-ads time", [](UserInfo& u, AdsManager&) { u.TimeExpireSkipAds = TimeManager::Now().AddDays(1); }, 0},
+      {"skip-ads time over", [](UserInfo& u, AdsManager&) { u.TimeExpireSkipAds = TimeManager::Now().AddDays(-1); }, 1},
+      {"remove-ads", [](UserInfo& u, AdsManager&) { u.IsRemoveAds = true; }, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Player::Instance().userInfo = std::make_unique<UserInfo>();
+    Ads().IsInitBanner = true;
+    ads->bannerShows = 0;
+    c.change(User(), Ads());
+    Ads().ShowBannerAd();
+    EXPECT_EQ(ads->bannerShows, c.shows);
+  }
+}
 
 TEST_P(AdsBackOffTest, FailedLoadsWaitLongerUpToAMinuteInRealTimeAndOneLoadResets) {
   engine::Time::SetTimeScale(0);

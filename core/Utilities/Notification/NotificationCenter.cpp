@@ -85,3 +85,10 @@ int NotificationCenter::GetBadgeData(BadgeType type) const {
   auto it = _badgeData.find(type);
   return it == _badgeData.end() ? 0 : it->second;
 }
+
+int NotificationCenter::ListenerCount(std::string_view subject) const {
+  std::size_t count = 0;
+  if (auto it = _delegateMap.find(subject); it != _delegateMap.end()) count += it->second.size();
+  if (auto it = _maps.find(subject); it != _maps.end()) count += it->second.size();
+  return static_cast<int>(count);
+}

@@ -32,6 +32,8 @@ class NotificationCenter {
   void PostBadge(BadgeType type, int count);
   // 0 for a channel never posted.
   int GetBadgeData(BadgeType type) const;
+  // How many listeners of either form the subject has.
+  int ListenerCount(std::string_view subject) const;
 
   // Member-function forms: Add(NT::UpdateResource, this, &UIResource::UpdateResource).
   template <class T, class C>

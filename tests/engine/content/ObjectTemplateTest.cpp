@@ -71,4 +71,16 @@ TEST_F(ObjectTemplateTest, UnknownDuplicateAndBadKeysAreRefused) {
   EXPECT_FALSE(engine::ContentLoader::Current().HasTemplate("HealthBarHub"));
 }
 
+TEST_F(ObjectTemplateTest, ResourcesTemplatesAreFoundByPathAtOnce) {
+  engine::Resources::RegisterTemplate("TabContent/RuneTab",
+                                      [](engine::GameObject& root) { root.AddComponent<Probe>(); });
+  auto found = engine::Resources::LoadTemplate("TabContent/RuneTab");
+  ASSERT_NE(found, nullptr);
+  EXPECT_NE(found->Instantiate()->GetComponent<Probe>(), nullptr);
+  EXPECT_EQ(engine::Resources::LoadTemplate("TabContent/SkillTab"), nullptr);
+  EXPECT_FALSE(content.HasTemplate("TabContent/RuneTab"));  // the content store's keys are another namespace
+  EXPECT_THROW(engine::Resources::RegisterTemplate("TabContent/RuneTab", [](engine::GameObject&) {}), std::logic_error);
+  EXPECT_THROW(engine::Resources::RegisterTemplate("", [](engine::GameObject&) {}), std::invalid_argument);
+}
+
 }  // namespace

@@ -1,0 +1,99 @@
+#include <array>
+#include <string>
+
+#include "core/UI/Badge/UIBadge.h"
+#include "core/Utilities/Localization/LocalizationUtils.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Toggle.h"
+#include "home/Scenes/HomeScene/HomeScene.h"
+#include "home/Scenes/HomeScene/Tabs/BattleTab.h"
+#include "home/Scenes/HomeScene/Tabs/DungeonTab.h"
+#include "home/Scenes/HomeScene/Tabs/StoreTab.h"
+
+// The home screen's objects, by name under the screen's root:
+//   Background (sprite renderer), EntityContainer, Title (text),
+//   ResourceBar/CoinCounter and ResourceBar/GemCounter (each with Value text and Icon image),
+//   ContentView with the pages DungeonTab, UpgradeTab, BattleTab, GachaTab (SkillTab under it), StoreTab,
+//   TabBar with the buttons TabDungeon, TabUpgrade, TabBattle, TabGacha, TabStore, each a toggle with its Name
+//   text, Icon image and Badge red dot (its Mark under it).
+namespace {
+
+using engine::GameObject;
+
+struct TabSpec {
+  const char* buttonName;
+  const char* viewName;
+  const char* nameKey;
+  BadgeType badge;
+};
+
+constexpr std::array<TabSpec, 5> Tabs{{
+    {"TabDungeon", "DungeonTab", "dungeon_tab_title", BadgeType::Dungeon},
+    {"TabUpgrade", "UpgradeTab", "upgrade_tab_title", BadgeType::Upgrade},
+    {"TabBattle", "BattleTab", "battle_tab_title", BadgeType::None},
+    {"TabGacha", "GachaTab", "gacha_hero_tab_title", BadgeType::Gacha},
+    {"TabStore", "StoreTab", "shop_tab_title", BadgeType::Store},
+}};
+
+template <class T>
+T* AddChild(const std::string& name, engine::Transform* parent) {
+  return GameObject::Create(name, parent)->AddComponent<T>();
+}
+
+UIResource* MakeCounter(const std::string& name, ResourceID type, engine::Transform* parent) {
+  GameObject* go = GameObject::Create(name, parent);
+  auto* counter = go->AddComponent<UIResource>();
+  counter->type = type;
+  counter->isAnim = true;
+  counter->timeAnim = 0.5f;
+  counter->numLb = AddChild<engine::Text>("Value", go->transform());
+  counter->icon = AddChild<engine::Image>("Icon", go->transform());
+  return counter;
+}
+
+void MakeTabButton(const TabSpec& spec, engine::Transform* bar) {
+  GameObject* go = GameObject::Create(spec.buttonName, bar);
+  go->AddComponent<engine::Toggle>();
+  auto* button = go->AddComponent<UITabBtn>();
+  button->viewName = spec.viewName;
+  button->nameTab = AddChild<engine::Text>("Name", go->transform());
+  button->nameTab->text = LocalizationUtils::GetGeneralLocalized(spec.nameKey);
+  button->icon = AddChild<engine::Image>("Icon", go->transform());
+  GameObject* badgeObject = GameObject::Create("Badge", go->transform());
+  auto* badge = badgeObject->AddComponent<UIBadge>();
+  badge->type = spec.badge;
+  badge->redNotice = GameObject::Create("Mark", badgeObject->transform());
+  button->uiBadge = badge;
+}
+
+}  // namespace
+
+engine::Controller* HomeScene::Build(GameObject& root) {
+  auto* scene = root.AddComponent<HomeScene>();
+  engine::Transform* top = root.transform();
+  scene->spriteRenderer = AddChild<engine::SpriteRenderer>("Background", top);
+  scene->entityContainer = GameObject::Create("EntityContainer", top)->transform();
+  scene->titleText = AddChild<engine::Text>("Title", top);
+
+  engine::Transform* bar = GameObject::Create("ResourceBar", top)->transform();
+  scene->coinCounter = MakeCounter("CoinCounter", ResourceID::Coin, bar);
+  scene->gemCounter = MakeCounter("GemCounter", ResourceID::Gem, bar);
+
+  // The pages stand ready under the content area, so the gacha and upgrade pages exist before their first opening.
+  auto* content = AddChild<engine::RectTransform>("ContentView", top);
+  engine::Transform* pages = content->transform();
+  AddChild<DungeonTab>("DungeonTab", pages);
+  scene->upgradeTabUI = AddChild<UpgradeTab>("UpgradeTab", pages);
+  AddChild<BattleTab>("BattleTab", pages);
+  auto* gacha = AddChild<GachaTab>("GachaTab", pages);
+  gacha->skillTab = AddChild<SkillTab>("SkillTab", gacha->transform());
+  scene->gachaTabUI = gacha;
+  AddChild<StoreTab>("StoreTab", pages);
+
+  auto* tabBar = AddChild<UITabController>("TabBar", top);
+  tabBar->contentView = content;
+  tabBar->defaultTab = BattleTabIndex;
+  for (const TabSpec& spec : Tabs) MakeTabButton(spec, tabBar->transform());
+  scene->tabController = tabBar;
+  return scene;
+}

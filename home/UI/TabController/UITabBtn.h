@@ -1,0 +1,36 @@
+#pragma once
+#include <string>
+
+#include "core/UI/Badge/UIBadge.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+
+// One button of a tab bar: its toggle, its look, and the page it opens (found under the bar's content area by
+// viewName, or made from the resources template "TabContent/" + viewName on first use, then kept).
+class UITabBtn : public engine::Component {
+ public:
+  static constexpr float SelectedFontSize = 40;
+  static constexpr float UnselectedFontSize = 30;
+
+  std::string viewName;
+  engine::Handle<engine::GameObject> cacheView;
+  engine::Handle<engine::Toggle> toggle;
+  engine::Handle<engine::Text> nameTab;
+  engine::Handle<engine::Image> icon;
+  engine::Handle<UIBadge> uiBadge;
+
+  // The selected or unselected look; nothing while the toggle is missing or not interactable.
+  void ReloadUI(bool isOn);
+  void Hide();
+  // Hides the name text (a locked tab).
+  void SetUI();
+  void LoadView(engine::Transform* parent);
+
+ protected:
+  void Awake() override;
+  bool WantsUpdate() const override { return false; }
+};

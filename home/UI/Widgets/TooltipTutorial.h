@@ -1,0 +1,22 @@
+#pragma once
+#include "engine/core/Handle.h"
+#include "engine/tasks/Task.h"
+#include "engine/ui/CanvasGroup.h"
+#include "home/UI/Widgets/ShowScopedComponent.h"
+
+// A tip for the player's first battle only: while exactly one battle has been started it fades in when shown and
+// fades out 5 s of real time later; otherwise it hides itself at once.
+class TooltipTutorial : public ShowScopedComponent {
+ public:
+  static constexpr int ShownMs = 5000;
+  static constexpr float FadeInSeconds = 0.5f;
+  static constexpr float FadeOutSeconds = 1.0f;
+
+  engine::Handle<engine::CanvasGroup> canvasGroup;
+
+ protected:
+  void OnEnable() override;
+
+ private:
+  engine::Task<void> FadeOutLater(engine::CancellationToken token);
+};

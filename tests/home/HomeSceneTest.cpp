@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "battle/GameServices/GameServices.h"
+#include "core/UI/RewardVisual/ResourceVisualDisplayer.h"
 #include "core/Utilities/Constants/HashTableData.h"
 #include "core/Utilities/Constants/NT.h"
 #include "core/Utilities/Constants/SoundName.h"
@@ -194,6 +195,26 @@ TEST_F(HomeSceneTest, PagesSetTheTitleAndALockedControlTellsThePlayer) {
   EXPECT_EQ(SoundsPlaying(SoundName::BUTTON_CLICK), 1);
   engine.Step();
   EXPECT_EQ(ToastTexts(), std::vector<std::string>{"Not yet unlock"});
+}
+
+TEST_F(HomeSceneTest, RewardIconsFlyToTheCoinCounterWhichCountsUpFromTheBalanceBefore) {
+  StartGame([](UserInfo& user) { user.SetResource(ResourceID::Coin, 100); });
+  Pass(std::chrono::seconds(1));  // the counter's own count-up from 0 ends
+  UIResource* coins = Home()->coinCounter.Get();
+  EXPECT_EQ(coins->numLb->text, "100");
+  User().AddResource(ResourceID::Coin, 50, false);
+  ResourceVisualDisplayer::Instance()->ShowVisualResources({ResourceID::Coin, 10}, engine::Vector3::zero(), 0.2f, 100);
+  EXPECT_EQ(coins->numLb->text, "100");
+  bool countedUp = false;  // seen between the two balances once the first icon landed
+  for (int frame = 0; frame < 180; ++frame) {
+    Pass(std::chrono::duration<double>(engine::Engine::kDefaultDelta));
+    const long shown = std::stol(coins->numLb->text);
+    countedUp = countedUp || (shown > 100 && shown < 150);
+  }
+  EXPECT_TRUE(countedUp);
+  EXPECT_EQ(coins->numLb->text, "150");
+  EXPECT_FALSE(log.Contains("Camera null"));
+  EXPECT_FALSE(log.Contains("No counter to fly reward icons to"));
 }
 
 }  // namespace

@@ -197,6 +197,14 @@ TEST_F(HomeSceneTest, PagesSetTheTitleAndALockedControlTellsThePlayer) {
   EXPECT_EQ(ToastTexts(), std::vector<std::string>{"Not yet unlock"});
 }
 
+TEST_F(HomeSceneTest, ABackgroundChangeLoadsTheAgeBackground) {
+  StartGame();
+  Home()->spriteRenderer->sprite = engine::Sprite();
+  NotificationCenter::Instance().Post(NT::ChangeBackgroundImage);
+  engine.StepFrames(5);
+  EXPECT_TRUE(Home()->spriteRenderer->sprite);
+}
+
 TEST_F(HomeSceneTest, RewardIconsFlyToTheCoinCounterWhichCountsUpFromTheBalanceBefore) {
   StartGame([](UserInfo& user) { user.SetResource(ResourceID::Coin, 100); });
   Pass(std::chrono::seconds(1));  // the counter's own count-up from 0 ends

@@ -15,6 +15,6 @@ struct HostOptions {
   SdkOptions sdk;
 };
 
-// Checks the folders and files the options name (creating the data folder); returns an error text, empty when all
-// are usable.
-std::string ValidateHostOptions(const HostOptions& options);
+// Checks the folders and files the options name (creating the data folder when the run uses it); returns an error
+// text, empty when all are usable.
+std::string ValidateHostOptions(const HostOptions& options, bool usesDataDir = true);

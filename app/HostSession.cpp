@@ -91,9 +91,16 @@ std::string HostSession::StartupFailure() const {
 }
 
 bool HostSession::StartUp(std::string& failure) {
+  // Far beyond the outside requests' time-outs: a start-up still running then has hung.
+  constexpr float kLongestStartUp = 600;
   while (!reachedHome) {
     Step();
     if (failure = StartupFailure(); !failure.empty()) return false;
+    if (host.time().unscaledTime > kLongestStartUp) {
+      failure = "the home screen did not show within " + std::to_string(static_cast<int>(kLongestStartUp)) +
+                " game seconds";
+      return false;
+    }
   }
   return true;
 }

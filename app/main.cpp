@@ -3,6 +3,7 @@
 
 #include "app/CommandLine.h"
 #include "app/HostGame.h"
+#include "app/autoplay/AutoplayGame.h"
 #include "app/play/CommandReader.h"
 #include "app/play/PlayGame.h"
 #include "app/simulate/Simulation.h"
@@ -16,7 +17,9 @@ int main(int argc, char** argv) {
     return parsed.status;
   }
   const CommandLine& line = *parsed.line;
-  if (auto error = ValidateHostOptions(line.host); !error.empty()) {
+  // A balance run's workers each have their own temporary data folder.
+  const bool usesDataDir = line.command != HostCommand::Simulate && line.command != HostCommand::Merge;
+  if (auto error = ValidateHostOptions(line.host, usesDataDir); !error.empty()) {
     std::cerr << "lanebattle: " << error << "\n";
     return 2;
   }
@@ -33,8 +36,7 @@ int main(int argc, char** argv) {
       return RunPlay(line.host, *reader, std::cout);
     }
     case HostCommand::Autoplay:
-      std::cerr << "lanebattle: autoplay: not available yet\n";
-      return 1;
+      return RunAutoplay(line.host, line.autoplay, std::cout);
     case HostCommand::Simulate:
       // The workers are this same program.
       return RunSimulate(line.host, line.simulate, std::filesystem::read_symlink("/proc/self/exe").string());

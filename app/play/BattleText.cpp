@@ -51,7 +51,7 @@ std::string BattleText() {
   auto& fight = GameServices::Instance();
   if (fight.gameState() == GameState::Lobby) return "";
   std::ostringstream out;
-  out << "battle " << engine::EnumToString(fight.gameState()) << ": base " << HitPoints(fight.playerTower.Get())
+  out << "fight " << engine::EnumToString(fight.gameState()) << "  base " << HitPoints(fight.playerTower.Get())
       << "  enemy " << HitPoints(fight.enemyTower.Get()) << "  food "
       << Player::CurrentUser().GetResource(ResourceID::Food) << "  speed x" << engine::Time::timeScale() << "\n"
       << "lane " << LaneText(kLaneWidth) << "\n";

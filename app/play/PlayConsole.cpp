@@ -161,7 +161,7 @@ bool PlayConsole::Type(const std::string& ref, const std::string& text) {
 
 bool PlayConsole::Run(const std::string& line) {
   std::istringstream in(line);
-  std::string command, first, second;
+  std::string command, first;
   in >> command;
   if (command.empty() || command[0] == '#') return true;
   in >> first;

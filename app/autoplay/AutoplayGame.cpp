@@ -1,0 +1,72 @@
+#include "app/autoplay/AutoplayGame.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+
+#include "app/HostSession.h"
+#include "app/autoplay/AutoPlayer.h"
+#include "app/simulate/BalanceSummary.h"
+
+namespace {
+
+std::string Line(const BattleRecord& r) {
+  char seconds[32];
+  std::snprintf(seconds, sizeof seconds, "%.1f", r.seconds);
+  return "battle " + std::to_string(r.battle) + ": " + r.kind + " " + (r.won ? "won" : "lost") + ", age " +
+         std::to_string(r.age) + ", timeline " + std::to_string(r.timeline) + ", " + seconds + " s, " +
+         std::to_string(r.coins) + " coins";
+}
+
+std::string Bar(int done, int total) {
+  constexpr int kWidth = 30;
+  int filled = total ? done * kWidth / total : kWidth;
+  return "\r[" + std::string(static_cast<std::size_t>(filled), '#') +
+         std::string(static_cast<std::size_t>(kWidth - filled), '.') + "] " + std::to_string(done) + "/" +
+         std::to_string(total);
+}
+
+}  // namespace
+
+int RunAutoplay(const HostOptions& host, const AutoplayOptions& options, std::ostream& out) {
+  std::ofstream report;
+  if (!options.report.empty()) {
+    report.open(options.report, std::ios::trunc);
+    if (!report) {
+      std::cerr << "lanebattle: cannot write the report " << options.report << "\n";
+      return 2;
+    }
+  }
+  // A fixed clock start: one seed replays the same game.
+  HostSession session(host, FixedClockStart());
+  if (std::string failure; !session.StartUp(failure)) {
+    std::cerr << "lanebattle: start-up failed: " << failure << "\n";
+    return 1;
+  }
+  const bool progress = isatty(STDERR_FILENO);
+  std::vector<BattleRecord> records;
+  AutoPlayer player(session);
+  std::string failure;
+  bool played = player.Play(
+      options.battles,
+      [&](BattleRecord record) {
+        record.seed = host.seed;
+        record.battle = static_cast<int>(records.size() + 1);
+        records.push_back(record);
+        if (progress) std::cerr << "\r\033[K";
+        out << Line(record) << "\n" << std::flush;
+        if (report.is_open()) report << ToJsonLine(record) << "\n" << std::flush;
+        if (progress) std::cerr << Bar(record.battle, options.battles) << std::flush;
+      },
+      failure);
+  if (progress) std::cerr << "\n";
+  session.Quit();
+  out << SummaryTable(Summarise(records));
+  if (!played) {
+    std::cerr << "lanebattle: autoplay stopped after " << records.size() << " battles: " << failure << "\n";
+    return 1;
+  }
+  return 0;
+}

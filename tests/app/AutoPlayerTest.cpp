@@ -72,8 +72,8 @@ TEST_F(AutoPlayerTest, ClosesWhatOpensAndReportsTheScreenItIsStuckOn) {
       1, [&](BattleRecord) { ++battles; }, failure));
   EXPECT_EQ(battles, 0);
   EXPECT_FALSE(session.root().TopPopup());
-  EXPECT_NE(failure.find("no battle ended in 1800 game seconds, on this screen:\n== HomeScene ==\n"), std::string::npos)
-      << failure;
+  // Whichever screen it is stuck on (the battle page starts battles whose units have no figures yet) is printed.
+  EXPECT_EQ(failure.rfind("no battle ended in 1800 game seconds, on this screen:\n== ", 0), 0u) << failure;
 }
 
 }  // namespace

@@ -13,7 +13,8 @@
 // The home screen's objects, by name under the screen's root:
 //   Background (sprite renderer), EntityContainer, Title (text),
 //   ResourceBar/CoinCounter and ResourceBar/GemCounter (each with Value text and Icon image),
-//   ContentView with the pages DungeonTab, UpgradeTab, BattleTab, GachaTab (SkillTab under it), StoreTab,
+//   ContentView with the pages DungeonTab, UpgradeTab, BattleTab (see BattleTabBuild.cpp), GachaTab (SkillTab under
+//   it), StoreTab,
 //   TabBar with the buttons TabDungeon, TabUpgrade, TabBattle, TabGacha, TabStore, each a toggle with its Name
 //   text, Icon image and Badge red dot (its Mark under it).
 namespace {
@@ -84,7 +85,7 @@ engine::Controller* HomeScene::Build(GameObject& root) {
   engine::Transform* pages = content->transform();
   AddChild<DungeonTab>("DungeonTab", pages);
   scene->upgradeTabUI = AddChild<UpgradeTab>("UpgradeTab", pages);
-  AddChild<BattleTab>("BattleTab", pages);
+  BattleTab::Build(pages);
   auto* gacha = AddChild<GachaTab>("GachaTab", pages);
   gacha->skillTab = AddChild<SkillTab>("SkillTab", gacha->transform());
   scene->gachaTabUI = gacha;

@@ -1,12 +1,207 @@
 #include "home/Scenes/HomeScene/Tabs/BattleTab.h"
 
+#include <string>
+
+#include "battle/GameServices/GameServices.h"
+#include "battle/Haptic/HapticController.h"
+#include "core/Data/Player.h"
+#include "core/Time/NetworkChecker.h"
+#include "core/Time/TimeManager.h"
+#include "core/UI/RewardVisual/ResourceVisualDisplayer.h"
 #include "core/Utilities/Constants/HashTableData.h"
 #include "core/Utilities/Constants/NT.h"
+#include "core/Utilities/Constants/SceneName.h"
+#include "core/Utilities/Constants/SoundName.h"
 #include "core/Utilities/Localization/LocalizationUtils.h"
 #include "core/Utilities/Notification/NotificationCenter.h"
+#include "core/Utilities/Sound/SoundManager.h"
+#include "engine/scenes/SceneManager.h"
+#include "engine/tween/UiTweens.h"
+#include "popups/Store/StoreHelper.h"
+#include "rules/Quest/QuestHelper.h"
+#include "services/Tracking/RemoteConfigInterstitialUtils.h"
+
+namespace {
+
+constexpr float kCoinSpread = 0.2f;
+
+void Open(std::string_view popup) {
+  if (auto* manager = engine::SceneManager::Instance()) manager->ShowPopup(std::string(popup));
+}
+
+void SetShown(const engine::Handle<engine::GameObject>& button, bool shown) {
+  if (button) button->SetActive(shown);
+}
+
+// The offer of that pack runs now.
+bool IsPackActive(const FlashSalePackIAP& pack) {
+  const FlashSaleData* record = Player::CurrentUser().FlashSaleSaveData().Find(pack.id);
+  return record && record->IsFlashSalePackActive(pack.packDuration);
+}
+
+}  // namespace
+
+void BattleTab::Awake() {
+  if (battleButton) battleButton->onClick.AddListener([this] { StartBattle(); }, this);
+  if (previousEnemyStateBtn) previousEnemyStateBtn->onClick.AddListener([this] { PreviousEnemyState(); }, this);
+  if (nextEnemyStateBtn) nextEnemyStateBtn->onClick.AddListener([this] { NextEnemyState(); }, this);
+  if (settingBtn) settingBtn->onClick.AddListener([this] { SettingOnClick(); }, this);
+  if (blackCanvas) {
+    blackCanvas->gameObject()->SetActive(true);
+    engine::TweenAlpha(blackCanvas.Get(), 0, FirstFadeSeconds);
+  }
+  Player::CurrentUser().SetResource(ResourceID::CoinInGame, 0);
+  NotificationCenter::Instance().Add(NT::UpdateFlashSaleEvent, this, &BattleTab::UpdateFlashSalesEvent);
+}
+
+void BattleTab::OnDestroy() {
+  NotificationCenter::Instance().Remove(NT::UpdateFlashSaleEvent, this, &BattleTab::UpdateFlashSalesEvent);
+}
+
+void BattleTab::OnEnable() { NotificationCenter::Instance().Add(NT::ChangeLanguage, this, &BattleTab::ChangeLanguage); }
+
+void BattleTab::OnDisable() {
+  NotificationCenter::Instance().Remove(NT::ChangeLanguage, this, &BattleTab::ChangeLanguage);
+  // A placement still loading would land in whatever container the next screen sets.
+  StopInitBase();
+}
 
 void BattleTab::ReloadUI() {
+  ReloadGeneralUI();
+  UpdateMonsterEventUI();
+  UpdateFlashSalesEvent();
+}
+
+void BattleTab::ChangeLanguage() {
   NotificationCenter::Instance().Post(
       NT::UpdateTitleUI,
       Hashtable{{HashTableData::TitleText, LocalizationUtils::GetGeneralLocalized("battle_tab_title")}});
+}
+
+void BattleTab::PreviousEnemyState() {
+  SoundManager::Instance()->Play(SoundName::BUTTON_CLICK, false);
+  Player::CurrentUser().curEnemyAgeIndex -= 1;
+  ReloadGeneralUI();
+}
+
+void BattleTab::NextEnemyState() {
+  SoundManager::Instance()->Play(SoundName::BUTTON_CLICK, false);
+  Player::CurrentUser().curEnemyAgeIndex += 1;
+  ReloadGeneralUI();
+}
+
+void BattleTab::SettingOnClick() {
+  SoundManager::Instance()->Play(SoundName::BUTTON_CLICK, false);
+  Open(SceneName::SettingPopup);
+}
+
+void BattleTab::StartBattle() {
+  if (RemoteConfigInterstitialUtils::Instance().IsEnoughBattleCount() && !NetworkChecker::HasInternet()) {
+    Open(SceneName::InternetRequiredPopup);
+    return;
+  }
+  HapticController::Instance()->VibrateOne(HapticLevel::NORMAL);
+  SoundManager::Instance()->Play(SoundName::START_BATTLE, false);
+  UserInfo& user = Player::CurrentUser();
+  user.BattleCount += 1;
+  NotificationCenter::Instance().Post(NT::LockFeatureBattleCountUI);
+  GameServices::Instance().SetGameState(GameState::Battle);
+  user.Tutorial.Complete(SoftTutorialType::FirstBattle);
+  NotificationCenter::Instance().Post(NT::CompleteTutorialIfStart);
+  if (auto* manager = engine::SceneManager::Instance()) manager->PushScreen(std::string(SceneName::BattleScene));
+}
+
+void BattleTab::ReloadGeneralUI() {
+  NotificationCenter::Instance().Post(NT::ChangeBackgroundImage);
+  InitBase();
+  ChangeLanguage();
+  UserInfo& user = Player::CurrentUser();
+  if (previousEnemyStateBtn) previousEnemyStateBtn->gameObject()->SetActive(user.CanPrevious());
+  if (nextEnemyStateBtn) nextEnemyStateBtn->gameObject()->SetActive(user.CanNext());
+  if (user.canShowRateUs) {
+    user.dateShowRate = TimeManager::Now();
+    user.canShowRateUs = false;
+    Open(SceneName::RateUsPopup);
+  }
+  if (std::int64_t coins = user.GetResource(ResourceID::CoinInGame); coins > 0) DoCoinAnimation(coins);
+  if (user.isShowSuggest) {
+    user.isShowSuggest = false;
+    Open(SceneName::StuckSuggest);
+  }
+}
+
+void BattleTab::InitBase() {
+  StopInitBase();
+  initBase = engine::CancellationSource::CreateLinked(GetCancellationTokenOnDestroy(), {});
+  GameServices::Instance().InitBase(initBase->Token()).Forget();
+}
+
+void BattleTab::StopInitBase() {
+  if (initBase) initBase->Cancel();
+  initBase.reset();
+}
+
+void BattleTab::DoCoinAnimation(std::int64_t value) {
+  // Credited at once, so a reload or a quit before the fly-in neither pays twice nor loses the coins.
+  UserInfo& user = Player::CurrentUser();
+  std::int64_t before = user.GetResource(ResourceID::Coin);
+  user.AddResource(ResourceID::Coin, value, false);
+  user.SetResource(ResourceID::CoinInGame, 0);
+  if (!blackCanvas) return;
+  engine::Image* cover = blackCanvas.Get();
+  cover->color = engine::Color(0, 0, 0, 1);
+  engine::Handle<BattleTab> self(this);
+  engine::TweenAlpha(cover, 1, CoverSeconds).OnComplete([self, cover, before] {
+    if (!self) return;
+    engine::TweenAlpha(cover, 0, UncoverSeconds).OnComplete([self, before] {
+      if (!self) return;
+      ResourceVisualDisplayer::Instance()->ShowVisualResources({ResourceID::Coin, FlyingCoins}, engine::Vector3::zero(),
+                                                               kCoinSpread, before);
+      self->CheckCanTriggerFlashSaleTimeline();
+      self->ProcessFlashSaleIAP();
+    });
+  });
+}
+
+void BattleTab::CheckCanTriggerFlashSaleTimeline() {
+  if (!Player::CurrentUser().CanTriggerFlashSaleTimeline(GameServices::Instance().isWin)) return;
+  Open(SceneName::FlashSaleTimelinePopup);
+  UpdateTimelineButton();
+}
+
+void BattleTab::ProcessFlashSaleIAP() {
+  UserInfo& user = Player::CurrentUser();
+  if (user.CanRePopupFlashSaleOne()) Open(SceneName::RuneFlashSaleOnePopup);
+  if (user.CanTriggerFlashSaleTwo()) Open(SceneName::RuneFlashSaleTwoPopup);
+  if (user.CanTriggerFlashSaleThree()) Open(SceneName::RuneFlashSaleThreePopup);
+}
+
+void BattleTab::UpdateMonsterEventUI() {
+  UserInfo& user = Player::CurrentUser();
+  std::int64_t step = 0;
+  if (Player::CurrentUserEvent().IsMonsterEventAvailable(step) && user.CurrentTimeLine > 2) {
+    SetShown(monsterEventButton, true);
+    return;
+  }
+  user.ResetMonsterEventPack();
+  Player::CurrentUserEvent().ResetMonsterEvent();
+  QuestHelper::ResetEventQuestData();
+  SetShown(monsterEventButton, false);
+}
+
+void BattleTab::UpdateTimelineButton() {
+  SetShown(flashSaleTimelineButton, IsPackActive(StoreHelper::GetFlashSaleTimelinePack()) &&
+                                        GameServices::Instance().PreGameState == GameState::EndGame);
+}
+
+void BattleTab::UpdateFlashSalesEvent() {
+  UserInfo& user = Player::CurrentUser();
+  SetShown(flashSaleOneButton, IsPackActive(StoreHelper::GetFlashSaleOnePack()));
+  SetShown(flashSaleTwoButton, IsPackActive(StoreHelper::GetFlashSaleTwoPack()));
+  SetShown(flashSaleThreeButton, IsPackActive(StoreHelper::GetFlashSaleThreePack()));
+  UpdateTimelineButton();
+  user.ProcessFlashSalePurple();
+  SetShown(flashSaleRunePurpleButton, !user.PurpleRuneFlashSale.empty());
+  user.ProcessFlashSaleGold();
+  SetShown(flashSaleRuneGoldButton, !user.GoldRuneFlashSale.empty());
 }

@@ -1,0 +1,67 @@
+#include <string>
+
+#include "core/Utilities/Localization/LocalizationUtils.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/RectTransform.h"
+#include "home/Scenes/HomeScene/Tabs/BattleTab.h"
+
+// The battle page's objects, by name under the page (BattleTab):
+//   BlackCanvas (image), BattleButton (with its Label text), PreviousEnemyStateBtn, NextEnemyStateBtn, SettingBtn,
+//   MonsterEventButton and the offer buttons FlashSaleOneButton, FlashSaleTwoButton, FlashSaleThreeButton,
+//   FlashSaleTimelineButton, FlashSaleRunePurpleButton, FlashSaleRuneGoldButton, FlashSalePremiumHeroButton,
+//   FlashSalePremiumSkillButton (buttons), and QuestView: Description, CurrentTaskText, ResourceText (texts),
+//   ButtonQuest (button) and its attention animator.
+namespace {
+
+using engine::GameObject;
+
+template <class T>
+T* AddChild(const std::string& name, engine::Transform* parent) {
+  GameObject* child = GameObject::Create(name, parent);
+  child->AddComponent<engine::RectTransform>();
+  return child->AddComponent<T>();
+}
+
+engine::Button* MakeButton(const std::string& name, engine::Transform* parent) {
+  return AddChild<engine::Image>(name, parent)->gameObject()->AddComponent<engine::Button>();
+}
+
+QuestView* MakeQuestView(engine::Transform* parent) {
+  auto* view = AddChild<QuestView>("QuestView", parent);
+  engine::Transform* strip = view->transform();
+  view->description = AddChild<engine::Text>("Description", strip);
+  view->currentTaskText = AddChild<engine::Text>("CurrentTaskText", strip);
+  view->resourceText = AddChild<engine::Text>("ResourceText", strip);
+  auto* image = AddChild<engine::Image>("ButtonQuest", strip);
+  view->buttonQuest = image->gameObject()->AddComponent<engine::Button>();
+  view->animator = view->gameObject()->AddComponent<engine::Animator>();
+  return view;
+}
+
+}  // namespace
+
+BattleTab* BattleTab::Build(engine::Transform* parent) {
+  auto* page = AddChild<BattleTab>("BattleTab", parent);
+  engine::Transform* top = page->transform();
+  page->blackCanvas = AddChild<engine::Image>("BlackCanvas", top);
+  page->blackCanvas->color = engine::Color(0, 0, 0, 1);
+  page->battleButton = MakeButton("BattleButton", top);
+  AddChild<engine::Text>("Label", page->battleButton->transform())->text =
+      LocalizationUtils::GetGeneralLocalized("battle_start");
+  page->previousEnemyStateBtn = MakeButton("PreviousEnemyStateBtn", top);
+  page->nextEnemyStateBtn = MakeButton("NextEnemyStateBtn", top);
+  page->settingBtn = MakeButton("SettingBtn", top);
+  auto object = [&](const char* name) { return MakeButton(name, top)->gameObject(); };
+  page->monsterEventButton = object("MonsterEventButton");
+  page->flashSaleOneButton = object("FlashSaleOneButton");
+  page->flashSaleTwoButton = object("FlashSaleTwoButton");
+  page->flashSaleThreeButton = object("FlashSaleThreeButton");
+  page->flashSaleTimelineButton = object("FlashSaleTimelineButton");
+  page->flashSaleRunePurpleButton = object("FlashSaleRunePurpleButton");
+  page->flashSaleRuneGoldButton = object("FlashSaleRuneGoldButton");
+  page->flashSalePremiumHeroButton = object("FlashSalePremiumHeroButton");
+  page->flashSalePremiumSkillButton = object("FlashSalePremiumSkillButton");
+  page->questView = MakeQuestView(top);
+  return page;
+}

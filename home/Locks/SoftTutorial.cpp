@@ -15,6 +15,13 @@ bool IsComplete(SoftTutorialType type) { return Player::CurrentUser().Tutorial.I
 
 }  // namespace
 
+SoftTutorial* SoftTutorial::AddTo(engine::Transform* control, SoftTutorialType step) {
+  auto* tutorial = engine::GameObject::Create("Tutorial", control)->AddComponent<SoftTutorial>();
+  tutorial->softTutorialType = step;
+  tutorial->arrow = engine::GameObject::Create("Arrow", tutorial->transform());
+  return tutorial;
+}
+
 std::string SoftTutorial::DeActiveKey() const {
   return std::string(NT::TutorialDeActive) + engine::EnumToString(softTutorialType);
 }

@@ -5,6 +5,9 @@
 #include "core/Utilities/Localization/LocalizationUtils.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Toggle.h"
+#include "home/Locks/LockFeatureBattleCount.h"
+#include "home/Locks/LockFeatureTimeline.h"
+#include "home/Locks/SoftTutorial.h"
 #include "home/Scenes/HomeScene/HomeScene.h"
 #include "home/Scenes/HomeScene/Tabs/BattleTab.h"
 #include "home/Scenes/HomeScene/Tabs/DungeonTab.h"
@@ -16,7 +19,9 @@
 //   ContentView with the pages DungeonTab, UpgradeTab, BattleTab (see BattleTabBuild.cpp), GachaTab (SkillTab under
 //   it), StoreTab,
 //   TabBar with the buttons TabDungeon, TabUpgrade, TabBattle, TabGacha, TabStore, each a toggle with its Name
-//   text, Icon image and Badge red dot (its Mark under it).
+//   text, Icon image and Badge red dot (its Mark under it); TabStore/Lock covers the store until enough battles,
+//   TabDungeon/Lock (a button with its Text) the dungeons until their timeline, TabUpgrade/Tutorial/Arrow points at
+//   the upgrade page.
 namespace {
 
 using engine::GameObject;
@@ -35,6 +40,9 @@ constexpr std::array<TabSpec, 5> Tabs{{
     {"TabGacha", "GachaTab", "gacha_hero_tab_title", BadgeType::Gacha},
     {"TabStore", "StoreTab", "shop_tab_title", BadgeType::Store},
 }};
+
+constexpr int StoreUnlockBattles = 3;
+constexpr int DungeonUnlockTimeline = 2;
 
 template <class T>
 T* AddChild(const std::string& name, engine::Transform* parent) {
@@ -67,6 +75,32 @@ void MakeTabButton(const TabSpec& spec, engine::Transform* bar) {
   button->uiBadge = badge;
 }
 
+UITabBtn* TabButton(const UITabController& bar, int index) {
+  return bar.transform()->Children().at(static_cast<std::size_t>(index))->gameObject()->GetComponent<UITabBtn>();
+}
+
+// The store opens after the third battle (or at once when the remote shop switch names this version); the dungeons
+// with the second timeline, when the first dungeon's keys arrive. An arrow leads to the upgrade page.
+void AddLocksAndArrows(const UITabController& bar) {
+  UITabBtn* store = TabButton(bar, HomeScene::StoreTabIndex);
+  GameObject* storeLock = GameObject::Create("Lock", store->transform());
+  auto* battles = storeLock->AddComponent<LockFeatureBattleCount>();
+  battles->battleCount = StoreUnlockBattles;
+  battles->toggle = store->gameObject()->GetComponent<engine::Toggle>();
+  battles->uiTabBtn = store;
+  battles->additionControlByRemoteConfigShop = true;
+
+  UITabBtn* dungeon = TabButton(bar, HomeScene::DungeonTabIndex);
+  GameObject* dungeonLock = GameObject::Create("Lock", dungeon->transform());
+  auto* timeline = dungeonLock->AddComponent<LockFeatureTimeline>();
+  timeline->timelineCondition = DungeonUnlockTimeline;
+  timeline->timelineText = AddChild<engine::Text>("Text", dungeonLock->transform());
+  timeline->toastButton = dungeonLock->AddComponent<engine::Button>();
+
+  UI::Tutorial::SoftTutorial::AddTo(TabButton(bar, HomeScene::UpgradeTabIndex)->transform(),
+                                    SoftTutorialType::FirstUpgradeTab);
+}
+
 }  // namespace
 
 engine::Controller* HomeScene::Build(GameObject& root) {
@@ -84,7 +118,7 @@ engine::Controller* HomeScene::Build(GameObject& root) {
   auto* content = AddChild<engine::RectTransform>("ContentView", top);
   engine::Transform* pages = content->transform();
   AddChild<DungeonTab>("DungeonTab", pages);
-  scene->upgradeTabUI = AddChild<UpgradeTab>("UpgradeTab", pages);
+  scene->upgradeTabUI = UpgradeTab::Create(pages);
   BattleTab::Build(pages);
   auto* gacha = AddChild<GachaTab>("GachaTab", pages);
   gacha->skillTab = AddChild<SkillTab>("SkillTab", gacha->transform());
@@ -95,6 +129,7 @@ engine::Controller* HomeScene::Build(GameObject& root) {
   tabBar->contentView = content;
   tabBar->defaultTab = BattleTabIndex;
   for (const TabSpec& spec : Tabs) MakeTabButton(spec, tabBar->transform());
+  AddLocksAndArrows(*tabBar);
   scene->tabController = tabBar;
   return scene;
 }

@@ -1,0 +1,198 @@
+#include "home/UpgradeTab/EvolutionTab.h"
+
+#include <string>
+
+#include "battle/Haptic/HapticController.h"
+#include "core/Data/DesignTableOf.h"
+#include "core/Data/Player.h"
+#include "core/Scenes/PopupManager.h"
+#include "core/UI/Sprites/IconHelper.h"
+#include "core/UI/Sprites/SpriteHelper.h"
+#include "core/Utilities/Constants/ButtonName.h"
+#include "core/Utilities/Constants/HashTableData.h"
+#include "core/Utilities/Constants/NT.h"
+#include "core/Utilities/Constants/SceneName.h"
+#include "core/Utilities/Constants/SoundName.h"
+#include "core/Utilities/Extensions/ColorText.h"
+#include "core/Utilities/Localization/LocalizationUtils.h"
+#include "core/Utilities/Notification/NotificationCenter.h"
+#include "core/Utilities/Sound/SoundManager.h"
+#include "engine/scenes/SceneManager.h"
+#include "home/Common/ImageSpriteLoad.h"
+#include "popups/Timeline/TimelineReward.h"
+#include "services/Tracking/FirebaseManager.h"
+
+namespace {
+
+constexpr int TravelEssence = 120;
+constexpr int EvolveEssence = 80;
+constexpr float NormalFontSize = 45;
+constexpr float WarningFontSize = 55;
+
+const engine::Color DescriptionColor = ColorText::FromHex("#7E7C81");
+
+const AgeData& AgeAt(int ageIndex) {
+  const UserInfo& user = Player::CurrentUser();
+  const AgeData* age = DesignTableOf<TimelineConfig>().GetAgeData(user.CurrentTimeLine, ageIndex);
+  if (!age)
+    throw std::out_of_range("timeline " + std::to_string(user.CurrentTimeLine) + " has no age " +
+                            std::to_string(ageIndex));
+  return *age;
+}
+
+void SetActive(const engine::Component* widget, bool active) {
+  if (widget) widget->gameObject()->SetActive(active);
+}
+
+void SetButton(engine::Button& button, bool possible) {
+  button.interactable = possible;
+  if (engine::Image* image = button.image())
+    image->sprite =
+        IconHelper::GetButtonSprite(std::string(possible ? ButtonName::YELLOW_BUTTON : ButtonName::GREY_BUTTON));
+}
+
+void SetDescription(engine::Text& text, std::string value, float fontSize, engine::Color color) {
+  text.text = std::move(value);
+  text.fontSize = fontSize;
+  text.color = color;
+}
+
+}  // namespace
+
+void EvolutionTab::Awake() {
+  evolveButton->onClick.AddListener([this] { EvolveOnClick(); });
+  stateInfoButton->onClick.AddListener([this] { StateInfoOnClick(); });
+}
+
+void EvolutionTab::OnEnable() {
+  NotificationCenter::Instance().Add(NT::UpdateEnhancedUI, this, &EvolutionTab::ReloadUI);
+}
+
+void EvolutionTab::OnDisable() {
+  NotificationCenter::Instance().Remove(NT::UpdateEnhancedUI, this, &EvolutionTab::ReloadUI);
+}
+
+std::vector<ResourceData> EvolutionTab::GetResourceData() {
+  const UserInfo& user = Player::CurrentUser();
+  const int timeline = user.CurrentTimeLine;
+  if (timeline <= 1) return {};
+  if (user.IsMaxAgeInCurrentTimeline()) {
+    std::vector<ResourceData> reward{{ResourceID::Essence, TravelEssence}};
+    if (timeline >= 6) reward.push_back({ResourceID::TalentToken, 1});
+    return reward;
+  }
+  if (timeline == 2) return {};
+  return {{ResourceID::Essence, EvolveEssence}};
+}
+
+void EvolutionTab::ReloadUI() {
+  auto& hub = NotificationCenter::Instance();
+  hub.PostBadge(BadgeType::Evolution, 0);
+  hub.PostBadge(BadgeType::Upgrade, 0);
+  hub.Post(NT::UpdateTitleUI,
+           Hashtable{{HashTableData::TitleText, LocalizationUtils::GetGeneralLocalized("evolve_tab_title")}});
+  const UserInfo& user = Player::CurrentUser();
+  timeLineText->text = LocalizationUtils::GetGeneralLocalized("time_line", user.CurrentTimeLine);
+  _rewardData = GetResourceData();
+  skillRewardText->text = _rewardData.empty() ? "" : TimelineReward::Text(_rewardData);
+  if (user.IsMaxAgeInCurrentTimeline())
+    ShowTravelView();
+  else
+    ShowEvolveView();
+}
+
+void EvolutionTab::ShowTravelView() {
+  const UserInfo& user = Player::CurrentUser();
+  currentStateIcon->sprite = SpriteHelper::LoadSprite("Sprites/NewTimeline");
+  currentStateName->text = LocalizationUtils::GetGeneralLocalized("new_time_line");
+  SetActive(nextStateIcon.Get(), false);
+  evolvePriceTag->text = LocalizationUtils::GetGeneralLocalized("travel_time_line_button");
+  SetButton(*evolveButton, user.CanTravelTimeline);
+  if (user.CanTravelTimeline) {
+    SetDescription(*description, LocalizationUtils::GetGeneralLocalized("travel_description", user.CurrentTimeLine + 1),
+                   NormalFontSize, DescriptionColor);
+  } else {
+    const TimelineScaleData* timeline = DesignTableOf<TimelineConfig>().GetTimelineData(user.CurrentTimeLine);
+    SetDescription(
+        *description,
+        LocalizationUtils::GetGeneralLocalized("travel_requirement", timeline ? timeline->numberAgeInTimeline : 0),
+        WarningFontSize, engine::Color::red());
+  }
+}
+
+void EvolutionTab::ShowEvolveView() {
+  UserInfo& user = Player::CurrentUser();
+  const AgeData& current = AgeAt(user.CurPlayerAgeIndex);
+  const AgeData& next = AgeAt(user.CurPlayerAgeIndex + 1);
+  SetDescription(*description, LocalizationUtils::GetGeneralLocalized("evolve_description"), NormalFontSize,
+                 DescriptionColor);
+  SetActive(currentStateIcon.Get(), false);
+  SetIcon(current.iconId, currentStateIcon, true).Forget();
+  currentStateName->text = LocalizationUtils::GetGeneralLocalized("age_name_" + std::to_string(current.iconId));
+  SetActive(nextStateIcon.Get(), false);
+  SetIcon(next.iconId, nextStateIcon, false).Forget();
+  nextStateName->text = LocalizationUtils::GetGeneralLocalized("age_name_" + std::to_string(next.iconId));
+  const ResourceData& price = current.evolveData;
+  const std::int64_t balance = user.GetResource(price.resourceType);
+  const bool comingSoon = user.CurPlayerAgeIndex >= ComingSoonAge;
+  SetActive(comingButton.Get(), comingSoon);
+  SetActive(evolveButton.Get(), !comingSoon);
+  SetActive(nextStateIcon.Get(), !comingSoon);
+  nextStateIconComing->SetActive(comingSoon);
+  if (comingSoon) return;
+  SetButton(*evolveButton, balance >= price.value);
+  evolvePriceTag->text = LocalizationUtils::GetGeneralLocalized(
+      "evolve_age_button", std::string(balance < price.value ? "red" : "white"), price.value);
+}
+
+engine::Task<void> EvolutionTab::SetIcon(int iconId, engine::Handle<engine::Image> image, bool isOn) {
+  co_await LoadSpriteInto(image, "sprite_age_icon_atlas[" + std::to_string(iconId) + "]",
+                          GetCancellationTokenOnDestroy());
+  if (image && (isOn || Player::CurrentUser().CurPlayerAgeIndex < ComingSoonAge)) image->gameObject()->SetActive(true);
+}
+
+void EvolutionTab::StateInfoOnClick() {
+  SoundManager::Instance()->Play(SoundName::BUTTON_CLICK, false);
+  engine::SceneManager::Instance()->ShowPopup(std::string(SceneName::StateInfoPopup));
+}
+
+void EvolutionTab::EvolveOnClick() {
+  HapticController::Instance()->VibrateOne(HapticLevel::HARD);
+  SoundManager::Instance()->Play(SoundName::UPGRADE, false);
+  if (Player::CurrentUser().IsMaxAgeInCurrentTimeline())
+    Travel();
+  else
+    Evolve();
+}
+
+void EvolutionTab::Travel() {
+  UserInfo& user = Player::CurrentUser();
+  if (user.CurrentTimeLine >= DesignTableOf<TimelineConfig>().GetMaxTimeline()) {
+    PopupManager::Instance()->ShowComingSoonPopup({}, {});
+    return;
+  }
+  // A stale tap must not travel before the player may.
+  if (!user.CanTravelTimeline) return;
+  // Granted before the travel zeroes the coins.
+  TimelineReward::Grant(_rewardData);
+  user.TravelTimeline();
+  user.CanTravelTimeline = false;
+  engine::Handle<engine::SceneManager> scenes(engine::SceneManager::Instance());
+  scenes->ShowPopup(std::string(SceneName::TravelTimelinePopup), {}, {}, [scenes] {
+    if (scenes) scenes->ShowPopup(std::string(SceneName::StateInfoPopup));
+  });
+}
+
+void EvolutionTab::Evolve() {
+  UserInfo& user = Player::CurrentUser();
+  if (user.CurPlayerAgeIndex >= ComingSoonAge) return;
+  const ResourceData price = AgeAt(user.CurPlayerAgeIndex).evolveData;
+  const std::int64_t balance = user.GetResource(price.resourceType);
+  // The evolve rule pays without looking: a stale tap must not take the balance below 0.
+  if (balance < price.value) return;
+  FirebaseManager::Instance()->TrackSpendResourceEvent("Resource", "Coin", "Coin", "Upgrade", "upgrade_evolution",
+                                                       price.value, balance);
+  TimelineReward::Grant(_rewardData);
+  user.EvolvePlayerState(
+      [] { engine::SceneManager::Instance()->ShowPopup(std::string(SceneName::StateInfoPopup), true); });
+}

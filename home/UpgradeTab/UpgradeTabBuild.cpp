@@ -1,0 +1,109 @@
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Toggle.h"
+#include "home/Common/WidgetBuild.h"
+#include "home/Locks/SoftTutorial.h"
+#include "home/UI/Widgets/HoldClickableButton.h"
+#include "home/UpgradeTab/EnhanceTab.h"
+#include "home/UpgradeTab/EvolutionTab.h"
+#include "home/UpgradeTab/UpgradeTab.h"
+
+// The upgrade page's objects, by name under "UpgradeTab":
+//   TabBar with the buttons TabEvolution and TabEnhance (toggles with their Name text), ContentView with the pages
+//   EvolutionTab and EnhanceTab.
+//   EnhanceTab: FoodTitle, FoodStatus, FoodPriceTag, FoodUpgradeButton (held, with its Tutorial/Arrow),
+//   FoodUpgradeAdsButton, BaseHpTitle, BaseHpStatus, BaseHpPriceTag, BaseHpUpgradeButton (held),
+//   BaseHpUpgradeAdsButton with HealthBonusText, Tooltip, Characters with the cards Character0..2 (StatButton,
+//   Background, Icon, Name, PurchaseButton with PriceTag).
+//   EvolutionTab: CurrentStateIcon, CurrentStateName, NextStateIcon, NextStateIconComing, NextStateName,
+//   EvolveButton with EvolvePriceTag and its Tutorial/Arrow, ComingButton, TimeLineText, Description,
+//   SkillRewardText, StateInfoButton.
+namespace {
+
+constexpr int UnitCards = 3;  // one per unit of a line-up
+
+engine::Button* AddButton(engine::Transform* parent, const std::string& name) {
+  auto* button = AddWidget<engine::Button>(parent, name);
+  button->gameObject()->AddComponent<engine::Image>();
+  return button;
+}
+
+engine::Button* AddHeldButton(engine::Transform* parent, const std::string& name) {
+  engine::Button* button = AddButton(parent, name);
+  button->gameObject()->AddComponent<HoldClickableButton>();
+  return button;
+}
+
+void AddCard(engine::Transform* parent, int index) {
+  auto* card = AddWidget<CharacterItemView>(parent, "Character" + std::to_string(index));
+  engine::Transform* t = card->transform();
+  card->statButton = AddButton(t, "StatButton");
+  card->background = AddWidget<engine::Image>(t, "Background");
+  card->icon = AddWidget<engine::Image>(t, "Icon");
+  card->characterName = AddWidget<engine::Text>(t, "Name");
+  card->purchaseButton = AddButton(t, "PurchaseButton");
+  card->priceTag = AddWidget<engine::Text>(card->purchaseButton->transform(), "PriceTag");
+}
+
+void BuildEnhanceTab(engine::Transform* pages) {
+  auto* page = AddWidget<EnhanceTab>(pages, "EnhanceTab");
+  engine::Transform* t = page->transform();
+  page->foodTitle = AddWidget<engine::Text>(t, "FoodTitle");
+  page->foodStatus = AddWidget<engine::Text>(t, "FoodStatus");
+  page->foodPriceTag = AddWidget<engine::Text>(t, "FoodPriceTag");
+  page->foodUpgradeBtn = AddHeldButton(t, "FoodUpgradeButton");
+  UI::Tutorial::SoftTutorial::AddTo(page->foodUpgradeBtn->transform(), SoftTutorialType::FirstUpgrade);
+  page->foodUpgradeAdsBtn = AddButton(t, "FoodUpgradeAdsButton");
+  page->baseHpTitle = AddWidget<engine::Text>(t, "BaseHpTitle");
+  page->baseHpStatus = AddWidget<engine::Text>(t, "BaseHpStatus");
+  page->baseHpPriceTag = AddWidget<engine::Text>(t, "BaseHpPriceTag");
+  page->baseHpUpgradeBtn = AddHeldButton(t, "BaseHpUpgradeButton");
+  page->baseHpUpgradeAdsBtn = AddButton(t, "BaseHpUpgradeAdsButton");
+  page->healthBonusText = AddWidget<engine::Text>(page->baseHpUpgradeAdsBtn->transform(), "HealthBonusText");
+  page->tooltip = AddWidget<engine::Image>(t, "Tooltip");
+  page->charactersParent = engine::GameObject::Create("Characters", t);
+  for (int i = 0; i < UnitCards; ++i) AddCard(page->charactersParent->transform(), i);
+  page->GetRef();
+}
+
+void BuildEvolutionTab(engine::Transform* pages) {
+  auto* page = AddWidget<EvolutionTab>(pages, "EvolutionTab");
+  engine::Transform* t = page->transform();
+  page->currentStateIcon = AddWidget<engine::Image>(t, "CurrentStateIcon");
+  page->currentStateName = AddWidget<engine::Text>(t, "CurrentStateName");
+  page->nextStateIcon = AddWidget<engine::Image>(t, "NextStateIcon");
+  page->nextStateIconComing = engine::GameObject::Create("NextStateIconComing", t);
+  page->nextStateName = AddWidget<engine::Text>(t, "NextStateName");
+  page->evolveButton = AddButton(t, "EvolveButton");
+  page->evolvePriceTag = AddWidget<engine::Text>(page->evolveButton->transform(), "EvolvePriceTag");
+  UI::Tutorial::SoftTutorial::AddTo(page->evolveButton->transform(), SoftTutorialType::FirstEvolution);
+  page->comingButton = AddButton(t, "ComingButton");
+  page->timeLineText = AddWidget<engine::Text>(t, "TimeLineText");
+  page->description = AddWidget<engine::Text>(t, "Description");
+  page->skillRewardText = AddWidget<engine::Text>(t, "SkillRewardText");
+  page->stateInfoButton = AddButton(t, "StateInfoButton");
+}
+
+void AddTabButton(engine::Transform* bar, const std::string& name, const std::string& viewName) {
+  auto* button = AddWidget<UITabBtn>(bar, name);
+  button->gameObject()->AddComponent<engine::Toggle>();
+  button->viewName = viewName;
+  button->nameTab = AddWidget<engine::Text>(button->transform(), "Name");
+}
+
+}  // namespace
+
+UpgradeTab* UpgradeTab::Create(engine::Transform* parent) {
+  auto* tab = AddWidget<UpgradeTab>(parent, "UpgradeTab");
+  auto* content = AddWidget<engine::RectTransform>(tab->transform(), "ContentView");
+  BuildEvolutionTab(content->transform());
+  BuildEnhanceTab(content->transform());
+  auto* bar = AddWidget<UITabController>(tab->transform(), "TabBar");
+  bar->contentView = content;
+  bar->defaultTab = EnhanceTabIndex;
+  AddTabButton(bar->transform(), "TabEvolution", "EvolutionTab");
+  AddTabButton(bar->transform(), "TabEnhance", "EnhanceTab");
+  tab->tabController = bar;
+  return tab;
+}

@@ -48,6 +48,7 @@ void AddCard(engine::Transform* parent, int index) {
 
 void BuildEnhanceTab(engine::Transform* pages) {
   auto* page = AddWidget<EnhanceTab>(pages, "EnhanceTab");
+  page->gameObject()->SetActive(false);
   engine::Transform* t = page->transform();
   page->foodTitle = AddWidget<engine::Text>(t, "FoodTitle");
   page->foodStatus = AddWidget<engine::Text>(t, "FoodStatus");
@@ -69,6 +70,7 @@ void BuildEnhanceTab(engine::Transform* pages) {
 
 void BuildEvolutionTab(engine::Transform* pages) {
   auto* page = AddWidget<EvolutionTab>(pages, "EvolutionTab");
+  page->gameObject()->SetActive(false);
   engine::Transform* t = page->transform();
   page->currentStateIcon = AddWidget<engine::Image>(t, "CurrentStateIcon");
   page->currentStateName = AddWidget<engine::Text>(t, "CurrentStateName");
@@ -96,6 +98,7 @@ void AddTabButton(engine::Transform* bar, const std::string& name, const std::st
 
 UpgradeTab* UpgradeTab::Create(engine::Transform* parent) {
   auto* tab = AddWidget<UpgradeTab>(parent, "UpgradeTab");
+  tab->gameObject()->SetActive(false);  // the home bar shows it; the bar below shows one of its pages
   auto* content = AddWidget<engine::RectTransform>(tab->transform(), "ContentView");
   BuildEvolutionTab(content->transform());
   BuildEnhanceTab(content->transform());

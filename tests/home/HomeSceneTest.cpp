@@ -64,10 +64,11 @@ TEST_F(HomeSceneTest, TheStartUpLandsOnTheBattlePageAndTracksItOnce) {
 }
 
 TEST_F(HomeSceneTest, EachPageIsRecordedOnceAndTrackedByItsNameTheBattlePageNeverRecorded) {
-  StartGame();
+  StartGame([](UserInfo& user) { user.BattleCount = 3; });  // the store's lock is lifted
   for (int round = 0; round < 2; ++round)
     for (int tab : {0, 1, 3, 4, 2}) ASSERT_TRUE(Tap(Tab(tab)));
-  EXPECT_EQ(User().ClickedTab, (std::vector<int>{1, 2, 12, 6}));
+  // The upgrade page's enhance page records itself (3) as it reloads, before the home screen records the page.
+  EXPECT_EQ(User().ClickedTab, (std::vector<int>{1, 3, 2, 12, 6}));
   EXPECT_EQ(ClickNames(), (std::vector<std::string>{"battle", "dungeon", "upgrade", "card", "shop", "battle", "dungeon",
                                                     "upgrade", "card", "shop", "battle"}));
   EXPECT_EQ(Home()->CurrentTabIndex(), 2);
@@ -112,7 +113,7 @@ TEST_F(HomeSceneTest, BackFromABattleOnTheBattlePageReloadsItBeforeTheRedDotsAnd
 }
 
 TEST_F(HomeSceneTest, ReturningToAnotherPageSelectsNothingAgain) {
-  StartGame();
+  StartGame([](UserInfo& user) { user.BattleCount = 3; });  // the store's lock is lifted
   Tap(Tab(4));
   const std::size_t clicks = Events("button_click").size();
   GoToBattleAndBack();

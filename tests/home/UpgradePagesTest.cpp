@@ -28,8 +28,9 @@ class UpgradePagesTest : public fixtures::ScreenTest {
     engine.Step();
   }
   UpgradeTab* Upgrade() const { return Home()->upgradeTabUI.Get(); }
-  EnhanceTab* Enhance() const { return Upgrade()->GetComponentInChildren<EnhanceTab>(true); }
-  EvolutionTab* Evolution() const { return Upgrade()->GetComponentInChildren<EvolutionTab>(true); }
+  engine::GameObject* UpgradeObject() const { return Upgrade()->gameObject(); }
+  EnhanceTab* Enhance() const { return UpgradeObject()->GetComponentInChildren<EnhanceTab>(true); }
+  EvolutionTab* Evolution() const { return UpgradeObject()->GetComponentInChildren<EvolutionTab>(true); }
   void ShowPage(int index) {
     Tap(Upgrade()->tabController->Toggles()[static_cast<std::size_t>(index)]->toggle.Get());
     engine.Step();
@@ -78,7 +79,9 @@ TEST_F(UpgradePagesTest, EnhanceRowsAtTheTopAtTheAdLimitAndAroundThePrice) {
     User().SetResource(ResourceID::Coin, c.coins);
     page->healthBonusText->text = "old";
     page->ReloadUI();
-    if (!c.price.empty()) EXPECT_EQ(page->foodPriceTag->text, c.price) << c.name;
+    if (!c.price.empty()) {
+      EXPECT_EQ(page->foodPriceTag->text, c.price) << c.name;
+    }
     EXPECT_EQ(page->foodUpgradeBtn->interactable, c.possible) << c.name;
     EXPECT_EQ(Sprite(page->foodUpgradeBtn.Get()), c.possible ? "sprite-ui-btn-yellow" : "sprite-ui-btn-grey") << c.name;
     EXPECT_EQ(Shown(page->foodUpgradeAdsBtn.Get()), c.adShown) << c.name;
@@ -90,6 +93,7 @@ TEST_F(UpgradePagesTest, EnhanceRowsAtTheTopAtTheAdLimitAndAroundThePrice) {
   page->ReloadUI();
   EXPECT_EQ(page->foodPriceTag->color, engine::Color(1, 0.92156863f, 0.015686275f, 1));
   User().CurBaseHpLevel = top - 2;
+  page->healthBonusText->text = "old";
   page->ReloadUI();
   EXPECT_EQ(page->healthBonusText->text, "old");
   EXPECT_FALSE(Shown(page->baseHpUpgradeAdsBtn.Get()));
@@ -121,8 +125,11 @@ TEST_F(UpgradePagesTest, ThreeSingleTapsShowTheTooltipAHoldDoesNotAndReShowingRe
 }
 
 TEST_F(UpgradePagesTest, AHeldBaseButtonStopsWhenTheCoinsRunOutAndTracksEachPayment) {
-  const std::int64_t coins = Row(1).goldCostForHp.value + Row(2).goldCostForHp.value + 5;
-  OpenUpgradePage([&](UserInfo& user) { user.SetResource(ResourceID::Coin, coins); });
+  std::int64_t coins = 0;
+  OpenUpgradePage([&](UserInfo& user) {
+    coins = Row(1).goldCostForHp.value + Row(2).goldCostForHp.value + 5;
+    user.SetResource(ResourceID::Coin, coins);
+  });
   EnhanceTab* page = Enhance();
   const std::size_t before = Events("spend_resource").size();
   Press(page->baseHpUpgradeBtn.Get(), 2.0);
@@ -168,23 +175,27 @@ TEST_F(UpgradePagesTest, AdUpgradesAddThreeLevelsThreeTimesADayPerKind) {
   EXPECT_TRUE(Shown(page->foodUpgradeAdsBtn.Get()));
 }
 
-TEST_F(UpgradePagesTest, AnAdThatFailsChangesNothingAndSkipAdsTimeNeedsNoAd) {
+TEST_F(UpgradePagesTest, AnAdClosedEarlyChangesNothing) {
+  ads->rewardedEnd = sdk::SimAdsSdk::RewardedEnd::ClosedEarly;
+  OpenUpgradePage();
+  Tap(Enhance()->baseHpUpgradeAdsBtn.Get());
+  Pass(Seconds(1));
+  EXPECT_EQ(User().CurBaseHpLevel, 1);
+  EXPECT_EQ(User().UpgradeAdsHpCurrentDay, 0);
+  EXPECT_EQ(User().adsUpgradeHpCoolDown, 0);
+}
+
+TEST_F(UpgradePagesTest, WithoutAnAdNothingChangesButSkipAdsTimeNeedsNone) {
+  ads->fills = false;
   OpenUpgradePage();
   EnhanceTab* page = Enhance();
-  ads->fills = false;
   Tap(page->foodUpgradeAdsBtn.Get());
   Pass(Seconds(1));
-  ads->fills = true;
-  ads->rewardedEnd = sdk::SimAdsSdk::RewardedEnd::ClosedEarly;
-  Tap(page->baseHpUpgradeAdsBtn.Get());
-  Pass(Seconds(1));
   EXPECT_EQ(User().CurFoodLevel, 1);
-  EXPECT_EQ(User().CurBaseHpLevel, 1);
-  EXPECT_EQ(User().UpgradeAdsFoodCurrentDay + User().UpgradeAdsHpCurrentDay, 0);
-  EXPECT_EQ(User().adsUpgradeFoodCoolDown + User().adsUpgradeHpCoolDown, 0);
+  EXPECT_EQ(User().UpgradeAdsFoodCurrentDay, 0);
+  EXPECT_EQ(User().adsUpgradeFoodCoolDown, 0);
 
-  ads->fills = false;
-  User().TimeExpireSkipAds = TimeManager::Now() + std::chrono::hours(1);
+  User().TimeExpireSkipAds = TimeManager::Now().AddHours(1);
   Tap(page->baseHpUpgradeAdsBtn.Get());
   Pass(Seconds(0.1));
   EXPECT_EQ(User().CurBaseHpLevel, 4);
@@ -318,8 +329,9 @@ TEST_F(EvolutionPageTest, TheLastAgeWithoutLeaveToTravelWarnsAndRefusesAStaleTap
 }
 
 TEST_F(EvolutionPageTest, TheLastTimelineOnlyOpensTheComingSoonPopup) {
-  const int last = DesignTableOf<TimelineConfig>().GetMaxTimeline();
-  OpenEvolutionPage([last](UserInfo& user) {
+  int last = 0;
+  OpenEvolutionPage([&last](UserInfo& user) {
+    last = DesignTableOf<TimelineConfig>().GetMaxTimeline();
     user.CurrentTimeLine = last;
     user.CurPlayerAgeIndex = 4;
     user.CanTravelTimeline = true;

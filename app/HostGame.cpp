@@ -1,9 +1,7 @@
 #include "app/HostGame.h"
 
-#include <chrono>
 #include <iostream>
 #include <string>
-#include <thread>
 
 #include "app/HostSession.h"
 #include "core/Utilities/Constants/SceneName.h"
@@ -12,8 +10,6 @@ int RunHostGame(const HostOptions& options) {
   HostSession session(options);
   engine::Engine& engine = session.engine();
 
-  const float dt = engine::Engine::kDefaultDelta;
-  auto next = std::chrono::steady_clock::now();
   while (engine.time().unscaledTime < options.seconds) {
     const bool wasHome = session.AtHome();
     session.Step();
@@ -24,10 +20,6 @@ int RunHostGame(const HostOptions& options) {
         std::cerr << "lanebattle: start-up failed: " << failure << "\n";
         return 1;
       }
-    }
-    if (options.realtime) {
-      next += std::chrono::microseconds(static_cast<long long>(dt * 1e6));
-      std::this_thread::sleep_until(next);
     }
   }
   session.Quit();

@@ -13,6 +13,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/device/Application.h"
 #include "engine/device/DeviceClock.h"
+#include "engine/io/HttpClient.h"
 #include "home/HomeScreens.h"
 #include "modes/ModesScreens.h"
 #include "popups/PopupsScreens.h"
@@ -56,7 +57,7 @@ HostSession::UtcTime FixedClockStart() {
   return std::chrono::sys_days(std::chrono::year(2026) / 1 / 1) + std::chrono::hours(8);
 }
 
-HostSession::HostSession(const HostOptions& options, std::optional<UtcTime> clockStart) {
+HostSession::HostSession(const HostOptions& options, std::optional<UtcTime> clockStart) : pacer(options.realtime) {
   engine::Random::InitState(options.seed);
   if (clockStart) {
     engine::DeviceClock::Current().SetFake(*clockStart);
@@ -77,6 +78,7 @@ void HostSession::Step() {
     engine::DeviceClock::Current().Advance(
         std::chrono::duration_cast<engine::DeviceClock::Duration>(std::chrono::duration<float>(dt)));
   if (!reachedHome && rootScene->CurrentScreenName() == SceneName::HomeScene) reachedHome = true;
+  pacer.AfterFrame(host.time().realtimeSinceStartup, engine::HttpClient::InFlight() > 0);
 }
 
 std::string HostSession::StartupFailure() const {

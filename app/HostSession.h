@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "app/FramePacer.h"
 #include "app/HostOptions.h"
 #include "engine/core/Engine.h"
 
@@ -21,7 +22,7 @@ class HostSession {
   HostSession(const HostSession&) = delete;
   HostSession& operator=(const HostSession&) = delete;
 
-  // One frame of the default delta.
+  // One frame of the default delta, kept to the wall clock with --realtime or while an HTTP request is in flight.
   void Step();
   // Steps until the home screen shows (true) or the start-up fails (false, with its cause).
   bool StartUp(std::string& failure);
@@ -39,6 +40,7 @@ class HostSession {
   RootScene* rootScene = nullptr;
   bool simulatedClock = false;
   bool reachedHome = false;
+  FramePacer pacer;
 };
 
 // The device clock start of a reproducible run: the same for every run, so a seed replays a whole game.

@@ -42,4 +42,9 @@ Task<HttpResponse> HttpClient::PostFormAsync(const std::string& url, HttpHeaders
   return source.task();
 }
 
+std::size_t HttpClient::InFlight() {
+  Engine& engine = Engine::Current();
+  return engine.HasService<HttpWorkers>() ? engine.Service<HttpWorkers>().InFlight() : 0;
+}
+
 }  // namespace engine

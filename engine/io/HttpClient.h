@@ -1,5 +1,6 @@
 #pragma once
 #include <chrono>
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -54,6 +55,9 @@ class HttpClient {
   static Task<HttpResponse> GetAsync(const std::string& url, HttpHeaders headers, HttpOptions options = {});
   static Task<HttpResponse> PostFormAsync(const std::string& url, HttpHeaders headers, const FormFields& fields,
                                           HttpOptions options = {});
+
+  // Requests of the current engine whose responses have not been delivered yet.
+  static std::size_t InFlight();
 };
 
 }  // namespace engine

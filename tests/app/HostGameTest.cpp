@@ -1,14 +1,24 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
 #include "app/HostGame.h"
 #include "core/Data/Crypto/RijndaelCryptoAlgorithm.h"
+#include "core/Time/DateTime.h"
+#include "core/Utilities/Constants/TimeConstant.h"
 #include "core/Utilities/Settings/BuildSettings.h"
 #include "engine/io/Base64.h"
+#include "engine/io/Json.h"
+#include "fixtures/LocalHttpServer.h"
 #include "fixtures/TempDir.h"
 
 namespace {
 
-// Long enough for the network check to time out (5 s) on a loaded machine: headless frames run faster than real time.
+using namespace std::chrono_literals;
+
+// Game seconds: enough for the start-up and its first saves.
 HostOptions Options(const fixtures::TempDir& dir, float seconds) {
   HostOptions options;
   options.dataDir = (dir / "data").string();
@@ -53,6 +63,37 @@ TEST(HostGameTest, AStartUpThatFailsReportsItsCause) {
   EXPECT_NE(err.find("lanebattle: start-up failed: setting saveCrypto"), std::string::npos) << err;
   BuildSettings::SetFile(previous);
   RijndaelCryptoAlgorithm::ResetKey();
+}
+
+TEST(HostGameTest, AFastRunWaitsForASlowServerAndTakesItsTime) {
+  constexpr std::int64_t kAhead = 40LL * 24 * 3600;  // the server's clock runs 40 days ahead of the device
+  fixtures::LocalHttpServer server([](httplib::Server& routes) {
+    routes.Get("/location/get", [](const httplib::Request&, httplib::Response& res) {
+      // The latency of a real server: far longer than a fast run needs for the request's 5 simulated seconds.
+      std::this_thread::sleep_for(200ms);
+      const auto now = std::chrono::system_clock::now().time_since_epoch();
+      const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(now).count() + kAhead * 1000;
+      res.set_content(R"({"code": 0, "7": )" + std::to_string(ms) + "}", "application/json");
+    });
+  });
+  fixtures::TempDir dir;
+  std::filesystem::copy(std::filesystem::path(LB_SOURCE_DIR) / "assets", dir / "assets",
+                        std::filesystem::copy_options::recursive);
+  dir.Write("assets/Runtime.Config.ApiUtilsConfig.json", R"({"items": [{"apiHost": "127.0.0.1", "apiPort": )" +
+                                                             std::to_string(server.Port()) + R"(, "apiVersion": 1}]})");
+  HostOptions options = Options(dir, 8);
+  options.assetsDir = (dir / "assets").string();
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(RunHostGame(options), 0);
+  testing::internal::GetCapturedStdout();
+
+  auto save = engine::json::TryParse(RijndaelCryptoAlgorithm::Decrypt(dir.Read("data/Save/UserInfo.kx")));
+  ASSERT_TRUE(save && save->contains("21"));
+  const auto unixNow =
+      std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch());
+  const std::int64_t deviceNow = TimeConstant::TotalSecond(
+      DateTime(DateTime::UnixEpochTicks + unixNow.count() * TimeSpan::TicksPerSecond, DateTimeKind::Utc));
+  EXPECT_GT((*save)["21"].get<std::int64_t>(), deviceNow + kAhead - 3600);  // the last login follows the server
 }
 
 }  // namespace

@@ -36,6 +36,7 @@ class BaseCharacterController : public FSM_Controller, public IGetStat {
   bool IsStop() const { return isStop; }
   // One more each time the pool hands the object out: what was aimed at one life leaves the next alone.
   int LifeCount() const { return lifeCount; }
+  bool InLife(int life) const { return lifeCount == life; }
   float AttackCoolDown = 0;
   float FreezeDuration = 0;
   float StunDuration = 0;

@@ -61,8 +61,9 @@ void BaseCharacterController::OnTriggerRecoverSkill(float recoverPercent) {
 }
 
 engine::Task<> BaseCharacterController::OnTriggerPushSkill(float pushDistance, float pushDuration, float pushDamage) {
+  const int life = lifeCount;
   co_await OnDamaged(pushDamage, false);
-  if (isSpecialUnit || CurrentHp <= 0) co_return;
+  if (!InLife(life) || isSpecialUnit || CurrentHp <= 0) co_return;
   pushTween.Kill();
   pushTween = engine::TweenMoveX(transform(), transform()->position().x + pushDistance, pushDuration);
 }

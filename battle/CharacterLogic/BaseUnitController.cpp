@@ -66,6 +66,9 @@ void BaseUnitController::SetBodyEnabled(bool enabled) {
 void BaseUnitController::StartLife(bool waitForAppear) {
   BaseCharacterView* view = CharacterView();
   if (waitForAppear && view) {
+    // Nothing of the last life (a death that never entered the dead state leaves its walk running) moves the
+    // object while the appear animation plays.
+    LeaveState();
     view->AppearCompleteEvent = [this] { GoToState(RunState()); };
     return;
   }
@@ -84,13 +87,19 @@ void BaseUnitController::LeaveAttack() {
 
 engine::Task<> BaseUnitController::OnDamaged(float damage, bool isForceKill) {
   if (CanBlockDamage() || CurrentHp <= 0 || IsDead) co_return;
+  // The awaits span frames in which this pooled object may die and be handed out again: the hit belongs to the
+  // life it was aimed at.
+  const int life = lifeCount;
   co_await BaseCharacterController::OnDamaged(damage, isForceKill);
+  if (!InLife(life)) co_return;
   BaseCharacterView* view = CharacterView();
   if (!_showedHealthBar && view) {
     co_await view->ShowHealthBar(this);
+    if (!InLife(life)) co_return;
     _showedHealthBar = true;
   }
   if (view) co_await view->ShowFlash();
+  if (!InLife(life)) co_return;
   CurrentHp = isForceKill ? 0 : CurrentHp - damage;
   NotificationCenter::Instance().Post(NT::UpdateVisualHpBar);
 }

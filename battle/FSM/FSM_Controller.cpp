@@ -4,6 +4,11 @@ void FSM_Controller::Leave() {
   if (_currentState) _currentState->Exits();
 }
 
+void FSM_Controller::LeaveState() {
+  Leave();
+  _currentState = nullptr;
+}
+
 void FSM_Controller::GoToState(FSM_State* newState) {
   Leave();
   _currentState = newState;

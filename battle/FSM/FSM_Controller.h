@@ -15,6 +15,8 @@ class FSM_Controller : public engine::Component {
   void GoToState(FSM_State* newState, const std::any& data);
 
  protected:
+  // Leaves the current state for none: the frame calls reach no state until the next GoToState.
+  void LeaveState();
   void Update() override;
   void FixedUpdate() override;
   void LateUpdate() override;

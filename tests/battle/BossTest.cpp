@@ -120,6 +120,22 @@ TEST_F(BossTest, ABossDiesWithoutDropsAndLeavesTheFieldOnce) {
   EXPECT_EQ(kills.count, 1);
 }
 
+TEST_F(BossTest, ABossBackFromThePoolStartsItsLifeAfresh) {
+  BossController* boss = Boss(kBareBoss, 50);
+  boss->hasDieVFX = true;  // back in the pool the frame it dies
+  world.Step(40);          // appeared
+  ASSERT_EQ(boss->CurrentState(), &boss->bossRunState);
+  auto hit = boss->OnDamaged(40, false);
+  boss->CurrentHp = 0;
+  world.Step();
+  ASSERT_FALSE(boss->gameObject()->activeSelf());
+
+  ASSERT_EQ(Boss(kBareBoss, 50), boss);
+  EXPECT_EQ(boss->CurrentState(), nullptr);  // nothing of the last life runs while it appears
+  ASSERT_TRUE(world.engine.StepUntil([&] { return hit.IsCompleted(); }, 30));
+  EXPECT_FLOAT_EQ(boss->CurrentHp, 500);  // the hit aimed at the last life is dropped
+}
+
 TEST_F(BossTest, ABossWithoutProjectileKindsFiresNothingAndSaysSo) {
   engine::LogCapture log;
   BossController* boss = Boss(kBareBoss, 50);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "UnitWorld.h"
 #include "core/Utilities/Constants/NT.h"
 #include "engine/anim/Collider2D.h"
@@ -14,6 +16,8 @@ constexpr int kMelee = 910001;
 constexpr int kLineUpFirst = 910002;
 constexpr int kFarReach = 910003;  // compensateRange 0.5
 constexpr int kHero = 930001;
+constexpr int kBurst = 910004;      // dies in a blood explosion: back in the pool the frame it dies
+constexpr int kBurstHero = 930002;  // the same, as a hero
 
 class UnitControllerTest : public ::testing::Test {
  protected:
@@ -21,10 +25,15 @@ class UnitControllerTest : public ::testing::Test {
     Json far = UnitRow(kFarReach, 100, 10);
     far["compensateRange"] = 0.5;
     Json hero = UnitRow(kHero, 80, 8);
-    world.AddRows(UnitStatConfig::AssetKey, {UnitRow(kMelee, 100, 10), UnitRow(kLineUpFirst, 50, 5), far, hero});
-    world.AddRows(HeroDataConfig::AssetKey, {{{"unitId", kHero}, {"hpMod", 3.0}, {"damageMod", 2.0}}});
+    Json burst = UnitRow(kBurst, 100, 10);
+    burst["moveSpeed"] = 0;  // stands where it is put
+    world.AddRows(UnitStatConfig::AssetKey, {UnitRow(kMelee, 100, 10), UnitRow(kLineUpFirst, 50, 5), far, hero, burst,
+                                             UnitRow(kBurstHero, 80, 8)});
+    world.AddRows(HeroDataConfig::AssetKey, {{{"unitId", kHero}, {"hpMod", 3.0}, {"damageMod", 2.0}},
+                                             {{"unitId", kBurstHero}, {"hpMod", 3.0}, {"damageMod", 2.0}}});
     world.Load();
     for (int id : {kMelee, kLineUpFirst, kFarReach, kHero}) world.Register(id, UnitKind::Melee);
+    for (int id : {kBurst, kBurstHero}) world.Register(id, UnitKind::Melee, {.hasDieVFX = true});
     UserInfo& user = world.User();
     user.CurrentUnits.clear();
     user.CurrentUnits.Set(kLineUpFirst, true);
@@ -246,6 +255,54 @@ TEST_F(UnitControllerTest, AForceKillShowsEffectAndFlashThenLeavesNoHitPoints) {
   EXPECT_EQ(world.Shown("vfx_blood_impact"), 1);
   Hit(unit, 5);  // a hit on a unit without hit points is dropped
   EXPECT_EQ(world.Shown("vfx_blood_impact"), 1);
+}
+
+TEST_F(UnitControllerTest, WhatWasAimedAtOneLifeLeavesTheNextPoolLifeAlone) {
+  struct Case {
+    const char* what;
+    std::function<engine::Task<>(BaseCharacterController*)> start;
+  };
+  // Each waits for its effect, bar and flash before it lands.
+  const Case cases[] = {
+      {"hit", [](BaseCharacterController* u) { return u->OnDamaged(30, false); }},
+      {"force kill", [](BaseCharacterController* u) { return u->OnDamaged(0, true); }},
+      {"push", [](BaseCharacterController* u) { return u->OnTriggerPushSkill(2, 0.1f, 30); }},
+  };
+  world.SetState(GameState::Battle);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    BaseCharacterController* unit = world.Spawn(kBurst, false, {0, 0, 0});
+    auto pending = c.start(unit);
+    unit->CurrentHp = 0;
+    world.Step();
+    ASSERT_FALSE(unit->gameObject()->activeSelf());
+    ASSERT_EQ(world.Spawn(kBurst, false, {0, 0, 0}), unit);  // handed out again while the blow is on its way
+    ASSERT_TRUE(world.engine.StepUntil([&] { return pending.IsCompleted(); }, 60));
+    world.Step(10);
+    EXPECT_FLOAT_EQ(unit->CurrentHp, 120);
+    EXPECT_FLOAT_EQ(unit->transform()->position().x, 0);
+    unit->OnDeadComplete();
+  }
+}
+
+TEST_F(UnitControllerTest, AHeroBackFromThePoolStandsStillWhileItAppears) {
+  world.SetState(GameState::Battle);
+  world.Spawn(kMelee, false, {20, 0, 0});  // an opponent far away: the hero walks towards it
+  auto* hero = dynamic_cast<MeleeController*>(world.SpawnHero(kBurstHero, {-6, 0, 0}));
+  world.Step(40);  // appeared, now walking
+  ASSERT_EQ(hero->CurrentState(), &hero->meleeRunState);
+  hero->CurrentHp = 0;
+  world.Step();
+  ASSERT_FALSE(hero->gameObject()->activeSelf());
+
+  ASSERT_EQ(world.SpawnHero(kBurstHero, {-6, 0, 0}), hero);
+  EXPECT_EQ(hero->CurrentState(), nullptr);
+  world.Step(20);  // inside the 0.5 s of its appear animation
+  EXPECT_EQ(hero->meleeView->skeletonAnimation->AnimationName(), "appear");
+  EXPECT_FLOAT_EQ(hero->transform()->position().x, -6);
+  world.Step(20);
+  EXPECT_EQ(hero->CurrentState(), &hero->meleeRunState);
+  EXPECT_GT(hero->transform()->position().x, -6);
 }
 
 class UnitWithoutCosmeticsTest : public UnitControllerTest {

@@ -33,8 +33,11 @@ void BossController::InitStatData(int unitId_, bool isPlayer_, bool isSpecialUni
 }
 
 engine::Task<> BossController::OnDamaged(float damage, bool isForceKill) {
+  const int life = lifeCount;  // as for every unit: a hit belongs to the life it was aimed at
   co_await BaseCharacterController::OnDamaged(damage, isForceKill);
+  if (!InLife(life)) co_return;
   if (bossView) co_await bossView->ShowFlash();
+  if (!InLife(life)) co_return;
   CurrentHp = isForceKill ? 0 : CurrentHp - damage;
   NotificationCenter::Instance().Post(NT::UpdateVisualBossHpBar);
 }

@@ -37,7 +37,7 @@ engine::Vector3 BaseProjectile::HitPoint(const BaseCharacterController& target) 
 
 BaseCharacterController* BaseProjectile::SameLife(const engine::Handle<BaseCharacterController>& target, int life) {
   BaseCharacterController* aim = target.Get();
-  return aim && aim->LifeCount() == life ? aim : nullptr;
+  return aim && aim->InLife(life) ? aim : nullptr;
 }
 
 engine::Vector3 BaseProjectile::GetTargetPosition() {

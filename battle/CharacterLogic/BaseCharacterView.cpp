@@ -6,6 +6,7 @@
 #include "core/Utilities/Extensions/TransformExtensions.h"
 #include "core/Utilities/GlobalFunction.h"
 #include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/tasks/Awaitables.h"
 #include "engine/tween/ValueTweens.h"
@@ -107,6 +108,13 @@ void BaseCharacterView::PlayAnimOnDead() {
   GrayScaleOnDead(true);
   if (shadow) shadow->gameObject()->SetActive(false);
   GlobalFunction::PlaySkeletonAnimation(skeletonAnimation, animDead, 1, false, 0);
+}
+
+std::optional<float> BaseCharacterView::DeadAnimationSeconds() const {
+  if (!skeletonAnimation || !engine::Engine::IsLive(skeletonAnimation) || !skeletonAnimation->animationState() ||
+      !skeletonAnimation->skeletonData())
+    return std::nullopt;
+  return skeletonAnimation->skeletonData()->AnimationDuration(animDead);
 }
 
 void BaseCharacterView::FadeOut() {

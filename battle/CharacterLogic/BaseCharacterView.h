@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "battle/CharacterLogic/ViewItem.h"
@@ -50,6 +51,8 @@ class BaseCharacterView : public ViewItem {
   virtual void PlayAnimOnAttack(float attackTime);
   virtual void PlayAnimOnIdle();
   virtual void PlayAnimOnDead();
+  // The length of the dead animation when this figure can play it (a live skeleton that has it); none otherwise.
+  std::optional<float> DeadAnimationSeconds() const;
 
   // White for 100 ms when the model's material can flash; otherwise completes at once.
   engine::Task<> ShowFlash();

@@ -1,9 +1,11 @@
 #include "battle/TowerLogic/TowerController.h"
 
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
+#include "battle/CharacterLogic/BaseCharacterView.h"
 #include "battle/Common/SaturatedInt.h"
 #include "battle/GameServices/GameServices.h"
 #include "battle/Haptic/HapticController.h"
@@ -28,6 +30,8 @@ namespace {
 
 // From the third campaign battle on, the double-coin popup comes before the return home.
 constexpr int kBattlesWithoutDoubleGold = 3;
+// How long past its dead animation and dissolve a fall may take before the battle ends without them.
+constexpr float kFallSlackSeconds = 1;
 
 float BaseLevelHp(bool ofEvent) {
   float baseHp = 0;
@@ -125,12 +129,31 @@ void TowerController::EndBattle() {
   if (state == GameState::Battle) Player::CurrentUser().ProcessLoseBattle(services.isWin);
   if (services.isWin && state == GameState::Monster)
     QuestHelper::UpdateEventQuest(QuestType::DefeatAge, Player::CurrentUserEvent().HighestEnemyAgeIndex);
+  // Kept now: another change of state before the end of the fall (a dungeon screen's own win) must not hide it.
+  fallenIn = state;
   services.SetGameState(GameState::EndGame);
+  EndFallWithoutAnimation().Forget();
+}
+
+engine::Task<> TowerController::EndFallWithoutAnimation() {
+  std::optional<float> seconds = towerView->DeadAnimationSeconds();
+  if (seconds) {
+    const float deadline = *seconds + BaseCharacterView::DissolveSeconds + kFallSlackSeconds;
+    co_await engine::Delay(static_cast<int>(deadline * 1000), engine::DelayType::Scaled,
+                           GetCancellationTokenOnDestroy());
+    if (fallEnded) co_return;
+    engine::Debug::LogWarning("Base " + gameObject()->name + ": the dead animation never ended; the battle ends");
+  } else {
+    engine::Debug::LogWarning("Base " + gameObject()->name + " has no dead animation; the battle ends at once");
+  }
+  OnDead();
 }
 
 void TowerController::OnDead() {
+  if (fallEnded) return;
+  fallEnded = true;
   GameServices& services = GameServices::Instance();
-  switch (services.PreGameState) {
+  switch (fallenIn) {
     case GameState::Battle: {
       const UserInfo& user = Player::CurrentUser();
       if (user.BattleCount < kBattlesWithoutDoubleGold) {

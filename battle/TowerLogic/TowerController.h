@@ -26,7 +26,7 @@ class TowerController : public BaseCharacterController {
   void InitDungeonTowerStat(DungeonRow row);
 
   engine::Task<> OnDamaged(float damage, bool isForceKill) override;
-  // The end of the battle, once the dead animation is over, by the mode that ended.
+  // The end of the battle, once the dead animation is over, by the mode that ended; once per fall.
   void OnDead() override;
   // On the return to Lobby the base leaves its side and is deactivated.
   void GameStateChange();
@@ -41,4 +41,10 @@ class TowerController : public BaseCharacterController {
   int CoinsOfHit(float damage) const;
   // The first fall of a base in a running battle ends it.
   void EndBattle();
+  // The end of the battle must not hang on a cosmetic: without a dead animation it comes at once, and when the
+  // animation and its dissolve have not ended it by their length and some slack, it comes then.
+  engine::Task<> EndFallWithoutAnimation();
+
+  GameState fallenIn = GameState::Lobby;  // the mode that was running when this base fell
+  bool fallEnded = false;
 };

@@ -1,3 +1,4 @@
+#include <functional>
 #include <string>
 
 #include "BattleWorld.h"
@@ -262,6 +263,42 @@ TEST_F(TowerTest, WithoutTheDoubleGoldPopupTheBattleIsResetAtOnce) {
   Hit(EnemyBase(), EnemyBase().CurrentHp);
   FinishFall();
   EXPECT_TRUE(log.Contains(engine::LogType::Error, "DoubleGoldPopup"));
+  EXPECT_EQ(services.gameState(), GameState::Lobby);
+}
+
+TEST_F(TowerTest, AFallWithoutItsAnimationStillEndsTheBattle) {
+  struct Case {
+    const char* name;
+    std::function<void(TowerView&)> beforeFall, duringFall;
+    float seconds;  // until the battle has ended
+  };
+  const float deadline = BattleWorld::DeadSeconds + BaseCharacterView::DissolveSeconds + 1.1f;
+  const Case cases[] = {
+      {"no skeleton", [](TowerView& v) { v.skeletonAnimation = nullptr; }, {}, 0},
+      {"no dead animation", [](TowerView& v) { v.animDead = "collapse"; }, {}, 0},
+      {"a dead animation that never ends", {}, [](TowerView& v) { v.skeletonAnimation->timeScale = 0; }, deadline},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    world.User().BattleCount = 1;  // the fall resets the battle, no popup
+    Start(GameState::Battle);
+    engine::LogCapture log;
+    TowerView& view = *EnemyBase().towerView;
+    if (c.beforeFall) c.beforeFall(view);
+    Hit(EnemyBase(), EnemyBase().CurrentHp);
+    world.engine.Step();
+    if (c.duringFall) c.duringFall(view);
+    world.engine.StepSeconds(c.seconds);
+    EXPECT_EQ(services.gameState(), GameState::Lobby);
+    EXPECT_TRUE(log.Contains(engine::LogType::Warning, "Base"));
+  }
+}
+
+TEST_F(TowerTest, TheModeThatEndedIsTheOneTheBaseFellIn) {
+  Start(GameState::Zombie);
+  Hit(PlayerBase(), PlayerBase().CurrentHp);
+  services.SetGameState(GameState::EndGame);  // the dungeon screen ends its battle too, during the fall
+  FinishFall();
   EXPECT_EQ(services.gameState(), GameState::Lobby);
 }
 

@@ -56,6 +56,8 @@ void BaseCharacterController::OnTriggerMoraleSkill(float scalePercent) {
 }
 
 void BaseCharacterController::OnTriggerRecoverSkill(float recoverPercent) {
+  // A dying unit is still listed through its dead animation and dissolve; it is already lost, so it pays back nothing.
+  if (CurrentHp <= 0 || IsDead) return;
   OnDamaged(0, true).Forget();
   DropFoodByRecover(recoverPercent).Forget();
 }

@@ -131,6 +131,18 @@ TEST_F(UnitEffectsTest, RecoverTakesAPlayerUnitOffForPartOfItsFoodUnlessItBlocks
   EXPECT_EQ(world.User().GetResource(ResourceID::Food), 7);
 }
 
+TEST_F(UnitEffectsTest, RecoverPassesOverAUnitThatIsAlreadyDying) {
+  BaseCharacterController* dying = Grunt(true, {-3, 0, 0});
+  dying->CurrentHp = 0;
+  world.Step();  // its dead animation plays; it is still on the list
+  ASSERT_TRUE(dying->IsDead);
+  ASSERT_EQ(GameServices::Instance().playerList.back().Get(), dying);
+  dying->OnTriggerRecoverSkill(1);
+  Settle();
+  EXPECT_EQ(world.User().GetResource(ResourceID::Food), 0);
+  EXPECT_EQ(world.Shown("vfx_blood_impact"), 0);
+}
+
 TEST_F(UnitEffectsTest, PushMovesTheLivingAlongXAfterItsDamage) {
   BaseCharacterController* enemy = Grunt(false, {3, 0.5f, 0});
   enemy->FreezeDuration = 1000;  // no walking of its own

@@ -86,6 +86,9 @@ class GameServices {
   void ResetGamePlayDungeon();
   void ResetGameState() { PreGameState = GameState::Lobby; }
 
+  // No battle is running (Lobby or EndGame): nothing may join a side.
+  bool IsBattleOver() const { return gameState() == GameState::Lobby || gameState() == GameState::EndGame; }
+
   // Spawns complete once the object is placed. A spawn whose load ends after the battle has ended hands the
   // object straight back to the pool.
   engine::Task<void> SpawnUnit(int unitId, engine::Vector3 spawnPosition, engine::CancellationToken cancellationToken,

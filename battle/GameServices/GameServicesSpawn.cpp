@@ -18,8 +18,6 @@ engine::Vector3 Scatter(bool isPlayer) {
   return {x, y, 0};
 }
 
-bool BattleOver(GameState state) { return state == GameState::Lobby || state == GameState::EndGame; }
-
 }  // namespace
 
 engine::Task<void> GameServices::Spawn(SpawnOrder order, engine::Vector3 spawnPosition,
@@ -27,7 +25,7 @@ engine::Task<void> GameServices::Spawn(SpawnOrder order, engine::Vector3 spawnPo
                                        engine::CancellationToken cancellationToken) {
   std::string key = std::to_string(DesignTableOf<UnitStatConfig>().GetVisualId(order.id));
   engine::GameObject* copy = co_await PoolManager::Instance()->Get(key, cancellationToken, true);
-  if (BattleOver(gameState())) {
+  if (IsBattleOver()) {
     // The battle ended during the load: there is no mode to take stats from and no side to join.
     PoolManager::Instance()->Remove(copy);
     co_return;

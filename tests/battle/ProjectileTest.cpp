@@ -14,6 +14,7 @@
 #include "battle/CharacterLogic/RangeCharacter/Projectile/SpawnUnitProjectile.h"
 #include "battle/CharacterLogic/RangeCharacter/Projectile/StunProjectile.h"
 #include "battle/PoolManager/PoolManager.h"
+#include "core/Utilities/Constants/NT.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/content/ContentLoader.h"
 #include "engine/core/GameObject.h"
@@ -439,6 +440,18 @@ TEST_F(ProjectileTest, SpawnProjectileAddsEnemyUnitsBehindAndAroundIt) {
     // In the boss mode a summoned unit's hit points follow the shot's scale.
     EXPECT_FLOAT_EQ(child->MaxHp, 80);
   }
+}
+
+TEST_F(ProjectileTest, SummonsArrivingAfterTheBattleJoinNoSide) {
+  world.SetState(GameState::Boss);
+  BaseCharacterController* target = world.Spawn(kUnit, true, {0, 0, 0});
+  std::size_t before = GameServices::Instance().enemyList.size();
+  PostCounter kills(std::string(NT::KillEnemyEvent));
+  Launch("spawn", target, {4, 1, 0}, 2);
+  world.SetState(GameState::EndGame);  // the battle ends while the summons load
+  world.Step(3);
+  EXPECT_EQ(GameServices::Instance().enemyList.size(), before);
+  EXPECT_EQ(kills.count, 0);
 }
 
 TEST_F(ProjectileTest, ASummonedObjectWithoutAControllerJoinsNoList) {

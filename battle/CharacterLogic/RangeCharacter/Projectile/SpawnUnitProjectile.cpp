@@ -30,6 +30,10 @@ engine::Task<> SpawnUnitProjectile::SpawnChildUnit(int unitId, engine::Vector3 s
   float buffPercent = scaleNumber;
   std::string key = std::to_string(DesignTableOf<UnitStatConfig>().GetVisualId(unitId));
   engine::GameObject* unit = co_await PoolManager::Instance()->Get(key, cancellationToken, true);
+  if (GameServices::Instance().IsBattleOver()) {
+    PoolManager::Instance()->Remove(unit);  // arrived after the battle: no side to join, as for every spawn
+    co_return;
+  }
   auto* controller = unit->GetComponent<BaseCharacterController>();
   if (!controller) co_return;
   controller->InitStatData(unitId, false, false, false, buffPercent, false, 0);

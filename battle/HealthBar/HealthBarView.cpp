@@ -32,6 +32,7 @@ void HealthBarView::Init(engine::Transform* anchor, BaseCharacterController* own
   if (txtHealth) txtHealth->text.clear();
   _anchor = anchor;
   _owner = owner;
+  _ownerLife = owner ? owner->LifeCount() : 0;
   _isTower = isTower;
   if (auto* slider = _slider.Get()) slider->SetValue(1);
   whiteHp->SetFillAmount(1);
@@ -43,8 +44,13 @@ void HealthBarView::Init(engine::Transform* anchor, BaseCharacterController* own
   UpdateHealthBarUI();
 }
 
-void HealthBarView::UpdateHealthBarUI() {
+BaseCharacterController* HealthBarView::Owner() const {
   BaseCharacterController* owner = _owner.Get();
+  return owner && owner->InLife(_ownerLife) ? owner : nullptr;
+}
+
+void HealthBarView::UpdateHealthBarUI() {
+  BaseCharacterController* owner = Owner();
   if (!owner) return;
   engine::Slider* slider = _slider.Get();
   if (slider) slider->SetValue(HpShare(*owner));
@@ -81,7 +87,7 @@ void HealthBarView::DropHiddenTrails() {
 }
 
 void HealthBarView::Update() {
-  BaseCharacterController* owner = _owner.Get();
+  BaseCharacterController* owner = Owner();
   if (!owner || owner->CurrentHp <= 0 || GameServices::Instance().gameState() == GameState::EndGame) return;
   engine::Transform* anchor = _anchor.Get();
   engine::RectTransform* panel = _parentPanel.Get();

@@ -54,7 +54,10 @@ class HealthBarView : public engine::Component {
   // The white-fill drains still running, oldest first (a new one does not stop the earlier ones): a bar going back
   // to the pool stops them all, so none reaches the bar's next owner.
   std::vector<Trail> _whiteSequences;
+  // The owner as shown: null once it is gone or has started a new life in the pool, which gets a bar of its own.
+  BaseCharacterController* Owner() const;
   engine::Handle<BaseCharacterController> _owner;
+  int _ownerLife = 0;
   bool _isTower = false;
   bool _isInPool = false;
 };

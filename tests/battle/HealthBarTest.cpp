@@ -101,6 +101,24 @@ TEST_F(HealthBarTest, AKilledUnitsBarDrainsAndGoesBackToThePool) {
   EXPECT_TRUE(InPool(bar));
 }
 
+TEST_F(HealthBarTest, ADrainingBarStaysWithTheLifeItWasShownFor) {
+  HealthBarView* bar = UnitBar(owner);
+  owner->transform()->SetPosition({4, 2, 0});
+  world.engine.Step();
+  const engine::Vector2 placed = bar->rectTransform->anchoredPosition();
+  Damage(owner, 0);                       // the killing hit: the bar drains
+  owner->gameObject()->SetActive(false);  // back in the pool, and handed out again
+  owner->gameObject()->SetActive(true);
+  owner->CurrentHp = 100;
+  owner->transform()->SetPosition({-3, 0, 0});
+  NotificationCenter::Instance().Post(NT::UpdateVisualHpBar);
+  world.engine.Step();
+  EXPECT_FLOAT_EQ(Fill(bar), 0);
+  EXPECT_EQ(bar->rectTransform->anchoredPosition(), placed);
+  world.engine.StepSeconds(0.6f);
+  EXPECT_TRUE(InPool(bar));
+}
+
 // Hits come faster than a drain lasts: the bar stops the drains that do not show, yet looks and goes back exactly
 // as with every drain it started still running (the reference trail keeps them all).
 TEST_F(HealthBarTest, ManyHitsWhileDrainingShowWhatEveryDrainRunningWouldShow) {

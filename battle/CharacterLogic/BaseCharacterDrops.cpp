@@ -97,6 +97,7 @@ ResourceData BaseCharacterController::GetDropResource() {
   return data;
 }
 
+// The chances are the dying enemy's own plus the player's bonus, which no enemy table carries.
 bool BaseCharacterController::CanDoubleCoinDrop() {
   if (isPlayer) return false;
   const float* chance = FinalStat.Find(StatType::ExtraCoinDrop);
@@ -104,7 +105,8 @@ bool BaseCharacterController::CanDoubleCoinDrop() {
   if (!chance || state == GameState::Zombie || state == GameState::Legend || state == GameState::Monster ||
       state == GameState::Boss)
     return false;
-  if (!GlobalFunction::RandomProbability(*chance)) return false;
+  if (!GlobalFunction::RandomProbability(*chance + StatHelper::GetMultiplierStat(StatType::ExtraCoinDrop)))
+    return false;
   SpawnDoubleCoinFx().Forget();
   return true;
 }
@@ -113,7 +115,8 @@ bool BaseCharacterController::CanDropFood() {
   if (isPlayer) return false;
   const float* chance = FinalStat.Find(StatType::ExtraFoodDrop);
   if (!chance || CurrentGameState() == GameState::Monster) return false;
-  if (!GlobalFunction::RandomProbability(*chance)) return false;
+  if (!GlobalFunction::RandomProbability(*chance + StatHelper::GetMultiplierStat(StatType::ExtraFoodDrop)))
+    return false;
   SpawnDropFoodFx().Forget();
   return true;
 }

@@ -23,6 +23,14 @@ float EnemyScale(int timeline) {
                                      static_cast<double>(timeline - Constants::END_TIMELINE_NON_SCALEUP)));
 }
 
+// A player unit's stat with the combined bonus: a multiplicative stat scales the unit's base, an additive one (a
+// chance) adds to it, so a bonus the player bought reaches units whose table gives that stat no base of its own.
+float WithBonus(float base, const StatDictionary& bonuses, StatType statType) {
+  const float bonus = BonusOrDefault(bonuses, statType);
+  const bool additive = StatHelper::GetDefaultValue(statType) == 0;
+  return additive ? base + bonus : base * bonus;
+}
+
 StatDictionary BaseStat(int unitId) { return DesignTableOf<UnitStatConfig>().GetBaseUnitStat(unitId); }
 
 }  // namespace
@@ -32,7 +40,7 @@ StatDictionary StatHelper::GetFinalStat(int unitId, bool isPlayer, bool canScale
   if (isPlayer) {
     SharedStatDictionary all = GetAllBonusStat();
     StatDictionary result;
-    for (const auto& [statType, value] : base) result.Set(statType, value * BonusOrDefault(*all, statType));
+    for (const auto& [statType, value] : base) result.Set(statType, WithBonus(value, *all, statType));
     return result;
   }
   float factor = canScale ? EnemyScale(Player::CurrentUser().CurrentTimeLine) : 1.0f;
@@ -68,7 +76,7 @@ StatDictionary StatHelper::GetFinalStatHero(int heroId) {
     else if (statType == StatType::Damage)
       result.Set(statType, reference[StatType::Damage] * damageMod);
     else
-      result.Set(statType, value * BonusOrDefault(*all, statType));
+      result.Set(statType, WithBonus(value, *all, statType));
   }
   AppendWith(result, *GetBonusStatHeroFromEquipment());
   return result;

@@ -7,6 +7,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/device/Camera.h"
+#include "rules/Stat/StatHelper.h"
 
 namespace unit_test {
 namespace {
@@ -189,6 +190,19 @@ TEST_F(DropTest, ALuckyDeathDropsFoodAsWellAsCoins) {
   EXPECT_EQ(Balance(ResourceID::Food), 9);
   EXPECT_EQ(world.Shown("vfx_food"), 1);
   EXPECT_EQ(world.Shown("vfx_coin"), 0);
+}
+
+TEST_F(DropTest, ThePlayersDropBonusesMakeAnEnemysDeathLuckier) {
+  world.User().IAPBonus.Set(StatType::ExtraCoinDrop, 0.5f);
+  world.User().IAPBonus.Set(StatType::ExtraFoodDrop, 0.5f);
+  StatHelper::ResetCache();
+  BaseCharacterController* enemy = Unit(kRaider, false);
+  ASSERT_EQ(enemy->GetStatValue(StatType::ExtraCoinDrop), 0);  // its own table gives neither chance
+  world.engine.random().ScriptFloats({0.4f, 0.4f});            // both rolls below the player's 0.5
+  enemy->CurrentHp = 0;
+  world.Step(3);
+  EXPECT_EQ(Balance(ResourceID::CoinInGame), 14);
+  EXPECT_EQ(Balance(ResourceID::Food), 9);
 }
 
 class DropWithoutIconTest : public DropTest {

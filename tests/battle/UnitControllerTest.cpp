@@ -8,6 +8,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "rules/Stat/StatHelper.h"
 
 namespace unit_test {
 namespace {
@@ -303,6 +304,21 @@ TEST_F(UnitControllerTest, AHeroBackFromThePoolStandsStillWhileItAppears) {
   world.Step(20);
   EXPECT_EQ(hero->CurrentState(), &hero->meleeRunState);
   EXPECT_GT(hero->transform()->position().x, -6);
+}
+
+TEST_F(UnitControllerTest, ABlockChanceBonusReachesThePlayersUnitsInAFight) {
+  world.User().CurrentRunes.Set(30107, RuneData(0, 0));  // a shipped rune of block chance
+  StatHelper::ResetCache();
+  const float chance = StatHelper::GetMultiplierStat(StatType::BlockChance);
+  ASSERT_GT(chance, 0);
+  world.SetState(GameState::Battle);
+  BaseCharacterController* player = world.Spawn(kMelee, true, {-3, 0, 0});
+  EXPECT_FLOAT_EQ(player->GetStatValue(StatType::BlockChance), chance);  // added to a base of 0
+  EXPECT_FLOAT_EQ(player->CurrentHp, 200);                               // multiplied stats as before
+  world.engine.random().ScriptFloats({chance / 2});
+  Hit(player, 10);
+  EXPECT_FLOAT_EQ(player->CurrentHp, 200);
+  EXPECT_EQ(world.Shown("vfx_block"), 1);
 }
 
 class UnitWithoutCosmeticsTest : public UnitControllerTest {

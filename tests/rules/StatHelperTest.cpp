@@ -108,7 +108,7 @@ TEST(StatHelperBonus, SourcesCombineByTheRuleOfEachStat) {
   }
 }
 
-TEST(StatHelperBonus, PlayerUnitsMultiplyTheirBaseByTheCombinedBonus) {
+TEST(StatHelperBonus, PlayerUnitsMultiplyTheirBaseByTheCombinedBonusOrAddItToAChance) {
   World w;
   UseStatTables(w);
   w.User().OwnedEquipments().Set(TwoHpOptionsItem, EqmData(0, 0, false));
@@ -116,8 +116,8 @@ TEST(StatHelperBonus, PlayerUnitsMultiplyTheirBaseByTheCombinedBonus) {
   StatDictionary stats = StatHelper::GetFinalStat(Unit, true, false);
   EXPECT_FLOAT_EQ(stats[StatType::Hp], 100 * 1.21f);
   EXPECT_EQ(stats[StatType::Damage], 10.0f);
-  // A base value of 0 stays 0 whatever the bonus.
-  EXPECT_EQ(stats[StatType::CriticalChance], 0.0f);
+  // An additive stat (a chance) adds the bonus to its base, here 0.
+  EXPECT_FLOAT_EQ(stats[StatType::CriticalChance], 0.3f);
   EXPECT_FLOAT_EQ(StatHelper::GetFinalStatValue(Unit, StatType::Hp), 121.0f);
 }
 

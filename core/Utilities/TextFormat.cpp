@@ -1,5 +1,6 @@
 #include "core/Utilities/TextFormat.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -460,4 +461,25 @@ std::string TextFormat::ShortestText(double value) {
   char buf[32];
   auto r = std::to_chars(buf, buf + sizeof buf, value);
   return std::string(buf, r.ptr);
+}
+
+namespace {
+
+// Digits after the point in the shortest text; -1 for a text in exponent form.
+int ShortestDecimals(float value) {
+  const std::string text = TextFormat::ShortestText(value);
+  if (text.find_first_of("eE") != std::string::npos) return -1;
+  const std::size_t point = text.find('.');
+  return point == std::string::npos ? 0 : static_cast<int>(text.size() - point - 1);
+}
+
+}  // namespace
+
+float TextFormat::Difference(float minuend, float subtrahend) {
+  const double exact = static_cast<double>(minuend) - static_cast<double>(subtrahend);
+  const int a = ShortestDecimals(minuend);
+  const int b = ShortestDecimals(subtrahend);
+  if (a < 0 || b < 0) return static_cast<float>(exact);
+  const double scale = std::pow(10.0, std::max(a, b));
+  return static_cast<float>(std::round(exact * scale) / scale);
 }

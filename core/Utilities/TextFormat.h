@@ -94,6 +94,10 @@ struct TextFormat {
   static std::string FloatText(float value) { return FormatArg(value).ToString(); }
   static std::string DoubleText(double value) { return FormatArg(value).ToString(); }
 
+  // The difference of two table values as a player reads it: each value counts with the decimals of its shortest
+  // text, so 2.15 - 2 is 0.15 rather than the 0.1500001 of float arithmetic.
+  static float Difference(float minuend, float subtrahend);
+
   // JSON text of a float or double: the shortest text that reads back to the same value.
   static std::string ShortestText(float value);
   static std::string ShortestText(double value);

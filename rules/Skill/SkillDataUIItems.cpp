@@ -1,5 +1,7 @@
 #include "rules/Skill/SkillDataUIItems.h"
 
+#include "core/Utilities/TextFormat.h"
+
 SkillDataUI FreezeSkillDataUIItem::GetSkillDataUI(SkillType skillType, int skillLevel) {
   const auto& current = RowAt(skillLevel);
   if (!UsesUpgradeForm(skillType, skillLevel))
@@ -8,7 +10,7 @@ SkillDataUI FreezeSkillDataUIItem::GetSkillDataUI(SkillType skillType, int skill
   return Describe(
       skillType, true,
       {Percent(current.freezeDamagePercent), PercentRise(current.freezeDamagePercent, next.freezeDamagePercent),
-       current.freezeDuration, next.freezeDuration - current.freezeDuration});
+       current.freezeDuration, TextFormat::Difference(next.freezeDuration, current.freezeDuration)});
 }
 
 SkillDataUI MeteorSkillDataUIItem::GetSkillDataUI(SkillType skillType, int skillLevel) {

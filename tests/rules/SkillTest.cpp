@@ -310,6 +310,8 @@ TEST(SkillTexts, FreezeShowsPercentagesAndTheirRiseWhenTheSkillCanLevelUp) {
   EXPECT_EQ(Line(SkillType::Freeze, 0, rows), "freeze 25|2");
   w.User().UnlockSkills.Set(Freeze, SkillData(1, 0));
   EXPECT_EQ(Line(SkillType::Freeze, 0, rows), "freeze up 25|5|2|0.5");
+  SkillRows close = RowsOf<FreezeSkillDataConfigItem>({FreezeRow(0.25f, 2.0f), FreezeRow(0.30f, 2.15f)});
+  EXPECT_EQ(Line(SkillType::Freeze, 0, close), "freeze up 25|5|2|0.15");  // the tables' numbers, no float noise
 }
 
 TEST(SkillTexts, TheTopRowAlwaysUsesThePlainForm) {

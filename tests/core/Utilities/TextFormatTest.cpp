@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "core/Utilities/TextFormat.h"
 
 namespace {
@@ -51,6 +53,13 @@ TEST(TextFormatTest, ShortestTextReadsBack) {
   for (float f : {0.1f, 1.0f / 3, 123456.789f, 1e-7f, 3.4e38f})
     EXPECT_EQ(std::strtof(TextFormat::ShortestText(f).c_str(), nullptr), f);
   EXPECT_EQ(TextFormat::ShortestText(0.1), "0.1");
+}
+
+TEST(TextFormatTest, DifferencesOfTableValuesReadAsTheTablesWriteThem) {
+  const std::tuple<float, float, const char*> cases[] = {
+      {2.15f, 2, "0.15"}, {2, 2.15f, "-0.15"}, {0.3f, 0.1f, "0.2"}, {5, 2.5f, "2.5"}, {1e-7f, 0, "1E-07"}};
+  for (auto [minuend, subtrahend, text] : cases)
+    EXPECT_EQ(TextFormat::FloatText(TextFormat::Difference(minuend, subtrahend)), text) << minuend << " " << subtrahend;
 }
 
 TEST(TextFormatTest, CompositeFormat) {

@@ -22,7 +22,7 @@ TALENT_TOKEN, LEGEND_KEY, BOSS_KEY, EQM_GACHA, RUNE_GACHA = 2100008, 2100009, 21
 HP, DAMAGE, ATK_SPEED, ATK_RANGE, MOVE_SPEED = 0, 1, 2, 3, 4
 BONUS_FOOD, BONUS_BASE_HP, BONUS_COIN, BONUS_MONSTER_COIN = 6, 7, 8, 10
 CRIT_CHANCE, CRIT_DAMAGE, BLOCK_CHANCE = 15, 16, 17
-BATTLE_RESET, SKIP_ZOMBIE, SKIP_BOSS, SKIP_TIMELINE, LIFE_STEAL = 18, 19, 20, 21, 22
+BATTLE_RESET, SKIP_ZOMBIE, SKIP_BOSS, SKIP_TIMELINE = 18, 19, 20, 21
 GREY, BLUE, PURPLE, GOLD = 0, 1, 2, 3
 
 TIMELINES = 30
@@ -329,7 +329,8 @@ def heroes(units):
 # ---------------------------------------------------------------- equipment
 HERO_STAT = {1: DAMAGE, 2: HP, 3: HP, 4: CRIT_CHANCE, 5: CRIT_DAMAGE}
 PASSIVE_STAT = {1: DAMAGE, 2: HP, 3: BONUS_BASE_HP, 4: BONUS_COIN, 5: ATK_SPEED}
-SECOND_STAT = [ATK_SPEED, MOVE_SPEED, BLOCK_CHANCE, LIFE_STEAL, CRIT_CHANCE]
+# Every hero option is a stat a fight reads.
+SECOND_STAT = [ATK_SPEED, MOVE_SPEED, BLOCK_CHANCE, DAMAGE, CRIT_CHANCE]
 ADDITIVE = {BLOCK_CHANCE, CRIT_CHANCE, BONUS_COIN}
 
 
@@ -347,7 +348,7 @@ def equipment():
                 opts.append({"id": base_opt + 1, "statType": HERO_STAT[eqm_type],
                              "baseValue": sig(hero_main[rarity] * factor * (1 + 0.05 * (k - 1)), 4), "stepValue": 0})
                 second = SECOND_STAT[k - 1]
-                second_factor = 0.2 if second in ADDITIVE or second == LIFE_STEAL else 0.4
+                second_factor = 0.2 if second in ADDITIVE else 0.4
                 opts.append({"id": base_opt + 2, "statType": second,
                              "baseValue": sig(hero_main[rarity] * second_factor, 4), "stepValue": 0})
                 pfactor = 0.5 if PASSIVE_STAT[eqm_type] in ADDITIVE else 1.0

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <set>
 
+#include "core/Utilities/Constants/Constants.h"
 #include "core/Utilities/Constants/GameConfigUtils.h"
 #include "rules/GameData/ConfigDataManager.h"
 #include "rules/GameData/ConfigValidator.h"
@@ -338,7 +339,26 @@ void ConfigValidator::ValidateMeta(const ConfigDataManager& configs) {
   }
 
   const auto& skills = *configs.GetSkillCommonConfig();
-  RequireNotEmpty(!skills.items.empty(), SkillCommonConfig::AssetKey, "items");
+  const std::string skillKey = SkillCommonConfig::AssetKey;
+  RequireNotEmpty(!skills.items.empty(), skillKey, "items");
+  // One entry per level step: a longer list would let a skill rise past its last level row.
+  const std::size_t steps = skills.items.front().fragmentRequired.size();
+  Require(
+      steps == static_cast<std::size_t>(Constants::MAX_SKILL_LEVEL), skillKey, At("items", 0), "fragmentRequired",
+      "needs " + Id(Constants::MAX_SKILL_LEVEL) + " entries, one per level step, has " + Id(static_cast<int>(steps)));
+  // Skipping a timeline pays the rewards of its ages from the current one on.
+  for (const TimelineScaleData& timeline : configs.GetTimelineConfig()->timelineScaleData) {
+    const auto& rewards = skills.skillResourceConfigs;
+    auto found = std::find_if(rewards.begin(), rewards.end(),
+                              [&](const SkillResourceConfig& r) { return r.timeline == timeline.timeline; });
+    Require(found != rewards.end(), skillKey, "", "skillResourceConfigs",
+            "has no skip rewards for timeline " + Id(timeline.timeline));
+    const int ages = static_cast<int>(found->configItems.size());
+    Require(ages >= timeline.numberAgeInTimeline, skillKey,
+            At("skillResourceConfigs", static_cast<std::size_t>(found - rewards.begin())), "configItems",
+            "needs a row for each of the " + Id(timeline.numberAgeInTimeline) + " ages of timeline " +
+                Id(timeline.timeline) + ", has " + Id(ages));
+  }
 
   const auto& servers = *configs.GetApiUtilsConfigInfo();
   const std::string serverKey = ApiUtilsConfig::AssetKey;

@@ -144,6 +144,13 @@ TEST(ConfigCheckTest, MalformedTablesFailWithAnErrorNamingAssetRowAndField) {
        "field missionInfos[2].resourcesData: needs at least one reward"},
       {"GameData.EquipmentDataConfig", [](auto& j) { j["items"].erase(j["items"].begin()); },
        "needs 5 items of rarity Grey and type Weapon, has 4"},
+      {"GameData.SkillCommonConfig", [](auto& j) { j["items"][0]["fragmentRequired"].push_back(99); },
+       "Design table GameData.SkillCommonConfig, row items[0], field fragmentRequired: needs 19 entries, one per "
+       "level step, has 20"},
+      {"GameData.SkillCommonConfig", [](auto& j) { j["skillResourceConfigs"][29]["configItems"].erase(3); },
+       "row skillResourceConfigs[29], field configItems: needs a row for each of the 4 ages of timeline 30, has 3"},
+      {"GameData.SkillCommonConfig", [](auto& j) { j["skillResourceConfigs"].erase(4); },
+       "field skillResourceConfigs: has no skip rewards for timeline 5"},
   };
   for (const Case& c : cases) {
     fixtures::TempDir broken;

@@ -120,6 +120,8 @@ TEST_F(ShippedTablesTest, CollectionsAndShopHoldWhatTheRulesIndex) {
   for (auto& [rarity, r] : engine::EnumNames<Rarity>::values)
     for (auto& [type, t] : engine::EnumNames<EqmType>::values)
       EXPECT_NO_THROW(equipment.GetEqmInfo(rarity, type, 4)) << r << " " << t;
+  for (const EqmOptInfo& option : equipment.eqmOptList)  // life steal plays no part in a fight
+    EXPECT_NE(option.statType, StatType::LifeSteal) << "option " << option.id;
 
   const auto& shop = *configs->GetShopConfig();
   EXPECT_GE(shop.flashSalePackIAP.size(), 10u);

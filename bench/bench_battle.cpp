@@ -21,7 +21,7 @@ void BM_FrameStep(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameStep)->Arg(10)->Arg(100)->Arg(300)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
-// The fixed script: the player sends the next unit of its line-up every 2 s, the enemy every 2.5 s; seed 7.
+// A whole fight of the fixed script, seed 7.
 void BM_CampaignFight(benchmark::State& state) {
   constexpr int kMaxFrames = 60 * 60 * 30;  // half an hour of battle: a fight that long has gone wrong
   double simulated = 0;
@@ -30,11 +30,7 @@ void BM_CampaignFight(benchmark::State& state) {
     auto fight = std::make_unique<bench::CampaignFight>(7);
     state.ResumeTiming();
     int frame = 0;
-    for (; frame < kMaxFrames && !fight->BaseFell(); ++frame) {
-      if (frame % 120 == 0) fight->Spawn(true);
-      if (frame % 150 == 0) fight->Spawn(false);
-      fight->world.engine.Step(kFrame);
-    }
+    for (; frame < kMaxFrames && !fight->BaseFell(); ++frame) fight->StepScripted(frame);
     if (!fight->BaseFell()) state.SkipWithError("no base fell within half an hour of battle");
     simulated += frame * kFrame;
     state.counters["battle_s"] = frame * kFrame;

@@ -103,6 +103,13 @@ class CampaignFight {
 
   bool BaseFell() const { return GameServices::Instance().gameState() == GameState::EndGame; }
 
+  // One frame of the fixed script: the player sends the next unit of its line-up every 2 s, the enemy every 2.5 s.
+  void StepScripted(int frame) {
+    if (frame % 120 == 0) Spawn(true);
+    if (frame % 150 == 0) Spawn(false);
+    world.engine.Step(engine::Engine::kDefaultDelta);
+  }
+
   World world;
 
  private:

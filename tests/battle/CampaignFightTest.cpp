@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <sstream>
+#include <string>
+#include <vector>
+
 #include "UnitWorld.h"
+#include "bench/support/CampaignFight.h"
 #include "core/Data/DesignTableOf.h"
 #include "core/Utilities/Constants/NT.h"
 #include "engine/core/GameObject.h"
@@ -65,6 +71,37 @@ TEST(CampaignFightTest, UnitsFightTheirWayToTheFallOfTheEnemyBase) {
   EXPECT_TRUE(services.playerList.empty());
   EXPECT_TRUE(services.enemyList.empty());
   for (auto& fighter : fighters) EXPECT_FALSE(fighter->gameObject()->activeSelf());
+}
+
+// What a scripted fight shows once a second of battle: each side's living units with their places and hit points,
+// both bases' hit points, and the coins won; written out exactly (hexadecimal floats).
+std::vector<std::string> FightTrace(std::uint32_t seed) {
+  bench::CampaignFight fight(seed);
+  auto& services = GameServices::Instance();
+  std::vector<std::string> trace;
+  for (int frame = 0; frame < 60 * 60 * 30 && !fight.BaseFell(); ++frame) {
+    fight.StepScripted(frame);
+    if (frame % 60 != 0) continue;
+    std::ostringstream sample;
+    sample << std::hexfloat;
+    for (const CharacterList* side : {&services.playerList, &services.enemyList})
+      for (const auto& entry : *side)
+        if (const BaseCharacterController* unit = entry.Get())
+          sample << unit->UnitId() << "@" << unit->transform()->position().x << "," << unit->transform()->position().y
+                 << ":" << unit->CurrentHp << " ";
+    sample << "coins " << Player::CurrentUser().GetResource(ResourceID::CoinInGame);
+    trace.push_back(sample.str());
+  }
+  EXPECT_TRUE(fight.BaseFell()) << "no base fell within half an hour of battle";
+  trace.push_back(services.isWin ? "won" : "lost");
+  return trace;
+}
+
+TEST(CampaignFightTest, TheSameSeedFightsTheSameFightTwice) {
+  const std::vector<std::string> first = FightTrace(7);
+  const std::vector<std::string> second = FightTrace(7);
+  ASSERT_EQ(first.size(), second.size());
+  for (std::size_t i = 0; i < first.size(); ++i) ASSERT_EQ(first[i], second[i]) << "second " << i;
 }
 
 }  // namespace

@@ -148,8 +148,6 @@ TEST(BattleSceneTest, EntriesDueBeforeTheEnemyBaseStandsWaitForIt) {
     fixtures::EditTable<SpawnConfig>(
         assets, [](nlohmann::ordered_json& table) { table["items"][0]["SpawnElements"][0]["time"] = 0; });
   });
-  world.RegisterBases();
-  world.RegisterPlayerUnits();
   world.User().BattleCount = 1;
   world.SetState(GameState::Battle);
   world.scenes->PushScreen("BattleScene");

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "battle/CharacterLogic/BaseCharacterController.h"
+#include "battle/Content/ShippedFightFigures.h"
 #include "battle/Haptic/HapticController.h"
 #include "battle/TowerLogic/TowerView.h"
 #include "core/Data/DesignTableOf.h"
@@ -23,8 +24,6 @@
 namespace modes_test {
 
 namespace {
-
-class TestUnit : public BaseCharacterController {};
 
 std::shared_ptr<const engine::SkeletonData> BaseSkeleton() {
   static const auto data = std::make_shared<const engine::SkeletonData>(
@@ -70,6 +69,8 @@ ModesWorld::ModesWorld(std::function<void(const fixtures::TempDir&)> editAssets)
   EXPECT_TRUE(engine.StepUntil([&] { return load.IsCompleted(); }, 600));
   load.Result();
   LocalizationUtils::InitSelectedLocale();
+  RegisterBases();  // before the unit figures: the bases are rows of the unit table too
+  ShippedFightFigures::RegisterMissing();
   User().InitNewPlayer();
   User().curEnemyAgeIndex = 1;
 
@@ -102,15 +103,15 @@ ModesWorld::~ModesWorld() {
 
 void ModesWorld::RegisterBases() {
   auto& content = engine::ContentLoader::Current();
-  for (auto [baseId, x] : {std::pair{User().GetPlayerBaseId(), -8.0f}, std::pair{User().GetEnemyBaseId(), 8.0f}}) {
-    std::string key = std::to_string(baseId);
-    if (!content.HasTemplate(key)) content.RegisterTemplate(key, [x](engine::GameObject& root) { BuildBase(root, x); });
-  }
+  for (const AgeData& age : DesignTableOf<TimelineConfig>().items)
+    for (auto [baseId, x] : {std::pair{age.playerUnit.baseId, -8.0f}, std::pair{age.enemyUnit.baseId, 8.0f}}) {
+      std::string key = std::to_string(baseId);
+      if (!content.HasTemplate(key))
+        content.RegisterTemplate(key, [x](engine::GameObject& root) { BuildBase(root, x); });
+    }
 }
 
 BattleScene* ModesWorld::StartBattle() {
-  RegisterBases();
-  RegisterPlayerUnits();
   User().BattleCount += 1;
   SetState(GameState::Battle);
   scenes->PushScreen(std::string(SceneName::BattleScene));
@@ -119,14 +120,5 @@ BattleScene* ModesWorld::StartBattle() {
 }
 
 BattleScene* ModesWorld::Battle() const { return scenes->Find<BattleScene>(std::string(SceneName::BattleScene)); }
-
-void ModesWorld::RegisterPlayerUnits() {
-  auto& content = engine::ContentLoader::Current();
-  for (const auto& [unitId, unlocked] : User().CurrentUnits) {
-    std::string key = std::to_string(DesignTableOf<UnitStatConfig>().GetVisualId(unitId));
-    if (!content.HasTemplate(key))
-      content.RegisterTemplate(key, [](engine::GameObject& root) { root.AddComponent<TestUnit>(); });
-  }
-}
 
 }  // namespace modes_test

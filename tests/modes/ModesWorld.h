@@ -36,12 +36,10 @@ class ModesWorld {
   ModesWorld(const ModesWorld&) = delete;
   ModesWorld& operator=(const ModesWorld&) = delete;
 
-  // Templates of both bases of the player's current campaign age.
+  // Templates of both bases of every campaign age.
   void RegisterBases();
-  // A unit template under each visual id of the player's current units.
-  void RegisterPlayerUnits();
-  // What the battle page's start button does, with the current age's figures registered: one more battle, the
-  // state Battle and the campaign screen pushed; steps until both bases stand.
+  // What the battle page's start button does: one more battle, the state Battle and the campaign screen pushed;
+  // steps until both bases stand.
   BattleScene* StartBattle();
   BattleScene* Battle() const;
   void SetState(GameState state) { GameServices::Instance().SetGameState(state); }

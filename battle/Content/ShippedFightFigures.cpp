@@ -10,6 +10,7 @@
 #include "battle/CharacterLogic/MeleeCharacter/MeleeController.h"
 #include "battle/CharacterLogic/RangeCharacter/Projectile/NormalProjectile.h"
 #include "battle/CharacterLogic/RangeCharacter/RangeController.h"
+#include "battle/Content/FigureParts.h"
 #include "battle/PoolManager/ReturnPoolAfterDuration.h"
 #include "battle/Skill/BaseSkillStrategy/FreezeSkill/FreezeSkillStrategy.h"
 #include "battle/Skill/BaseSkillStrategy/MeteorSkill/MeteorSkillStrategy.h"
@@ -19,12 +20,9 @@
 #include "core/Data/DesignTableOf.h"
 #include "core/UI/RewardVisual/RewardResourceVisual.h"
 #include "engine/anim/Collider2D.h"
-#include "engine/anim/Material.h"
 #include "engine/anim/Renderer.h"
 #include "engine/anim/SkeletonAnimation.h"
-#include "engine/anim/SkeletonCustomMaterials.h"
 #include "engine/anim/SkeletonData.h"
-#include "engine/content/ContentLoader.h"
 #include "engine/core/GameObject.h"
 #include "rules/GameData/BossDataConfig.h"
 #include "rules/GameData/UnitStatConfig.h"
@@ -46,11 +44,6 @@ const char* const kDrops[] = {"drop_gold_item", "drop_monster_coin", "drop_food_
 
 enum class UnitKind { Melee, Range, Boss };
 
-void RegisterIfMissing(const std::string& key, std::function<void(engine::GameObject&)> build) {
-  auto& content = engine::ContentLoader::Current();
-  if (!content.HasTemplate(key)) content.RegisterTemplate(key, std::move(build));
-}
-
 std::shared_ptr<const engine::SkeletonData> UnitSkeleton() {
   static const auto data = std::make_shared<const engine::SkeletonData>(
       std::vector<engine::SkeletonAnimationData>{{"run", 1.0f, {}},
@@ -64,33 +57,14 @@ std::shared_ptr<const engine::SkeletonData> UnitSkeleton() {
   return data;
 }
 
-// The parts every unit figure has: a skeleton with a flashing, dissolving material, a shadow, the health bar hub
-// and the hit anchor.
 void BuildFigure(engine::GameObject& root, BaseCharacterView& view) {
-  engine::GameObject* model = engine::GameObject::Create("Model", root.transform());
-  auto* skeleton = model->AddComponent<engine::SkeletonAnimation>();
-  skeleton->SetSkeletonData(UnitSkeleton());
-  auto* mesh = model->AddComponent<engine::MeshRenderer>();
-  mesh->material = std::make_shared<engine::Material>("unit");
-  mesh->material->DeclareFloat(BaseCharacterView::DissolveProperty, 0);
-  mesh->material->DeclareColor(BaseCharacterView::BlackProperty, engine::Color::black());
-  model->AddComponent<engine::SkeletonCustomMaterials>()->SetEnabled(false);
-  engine::GameObject::Create("Shadow", root.transform());
-  engine::GameObject* hub = engine::GameObject::Create("Hub", root.transform());
-  hub->transform()->localPosition = {0, kHubHeight, 0};
-  engine::GameObject* anchor = engine::GameObject::Create("HitAnchor", root.transform());
-  anchor->transform()->localPosition = {0, kHubHeight / 3, 0};
-
-  view.skeletonAnimation = skeleton;
-  view.modelRenderer = mesh;
+  figure_parts::BuildModel(root, view, UnitSkeleton(), "unit", kHubHeight, kHubHeight / 3);
   view.animRun = "run";
   view.animIdle = "idle";
   view.animAtk = "attack";
   view.animAppear = "appear";
   view.animDead = "dead";
   view.eventAttack = "hit";
-  view.anchorHub = hub->transform();
-  view.hitTargetAnchor = anchor->transform();
 }
 
 void BuildUnit(engine::GameObject& root, UnitKind kind) {
@@ -182,17 +156,19 @@ void ShippedFightFigures::RegisterMissing() {
                     : unit.projectileId != 0   ? UnitKind::Range
                                                : UnitKind::Melee;
     if (unit.projectileId != 0) projectileIds.insert(unit.projectileId);
-    RegisterIfMissing(std::to_string(unit.visualId), [kind](engine::GameObject& root) { BuildUnit(root, kind); });
+    figure_parts::RegisterIfMissing(std::to_string(unit.visualId),
+                                    [kind](engine::GameObject& root) { BuildUnit(root, kind); });
   }
   for (int projectileId : projectileIds)
-    RegisterIfMissing(std::to_string(projectileId),
-                      [](engine::GameObject& root) { root.AddComponent<NormalProjectile>(); });
-  for (const char* key : kEffects) RegisterIfMissing(key, BuildEffect);
+    figure_parts::RegisterIfMissing(std::to_string(projectileId),
+                                    [](engine::GameObject& root) { root.AddComponent<NormalProjectile>(); });
+  for (const char* key : kEffects) figure_parts::RegisterIfMissing(key, BuildEffect);
   for (const char* key : kStatusEffects)
-    RegisterIfMissing(key, [](engine::GameObject& root) { root.AddComponent<ParticleSkillPresenter>(); });
-  for (const char* key : kDrops) RegisterIfMissing(key, BuildDrop);
+    figure_parts::RegisterIfMissing(key, [](engine::GameObject& root) { root.AddComponent<ParticleSkillPresenter>(); });
+  for (const char* key : kDrops) figure_parts::RegisterIfMissing(key, BuildDrop);
   for (const char* key :
        {MeteorSkillStrategy::PREFAB_SPINE_METEOR_SKILL, MoraleSkillStrategy::PREFAB_SPINE_MORALE_SKILL,
         Skill::FreezeSkill::FreezeSkillStrategy::PREFAB_SPINE_FREEZE_SKILL})
-    RegisterIfMissing(key, [key = std::string(key)](engine::GameObject& root) { BuildSkillAnimation(root, key); });
+    figure_parts::RegisterIfMissing(
+        key, [key = std::string(key)](engine::GameObject& root) { BuildSkillAnimation(root, key); });
 }

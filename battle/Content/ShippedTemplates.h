@@ -6,6 +6,6 @@ struct ShippedTemplates {
   static constexpr float EnemyBaseX = 8;
 
   // Needs the design tables loaded: a base figure for every base id of the campaign ages, the event ages and the
-  // dungeon stages.
+  // dungeon stages, then the fighting figures (ShippedFightFigures).
   static void RegisterMissing();
 };

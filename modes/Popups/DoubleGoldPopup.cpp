@@ -11,6 +11,8 @@
 #include "engine/scenes/SceneManager.h"
 #include "modes/Common/RewardAdFor.h"
 #include "rules/Stat/StatHelper.h"
+#include "services/Mediation/AdsManager.h"
+#include "services/Tracking/RemoteConfigInterstitialUtils.h"
 
 namespace {
 
@@ -64,6 +66,13 @@ void DoubleGoldPopup::OnViewAdsSuccess() {
   user.SetResource(ResourceID::CoinInGame, SaturatedInt64(coins));
   _isRewarded = true;
   if (engine::SceneManager* scenes = manager()) scenes->ClosePopup(*this).Forget();
+}
+
+void DoubleGoldPopup::OnHide() {
+  // A close without the ad may show an interstitial; a granted double or a quiet close shows none.
+  if (_isRewarded || !RemoteConfigInterstitialUtils::Instance().IsCanShow()) return;
+  AdsManager::Instance()->ShowInterstitialAds(
+      InterstitialPlacement, [] { Player::CurrentUser().PopupRemoveAds = true; }, [] {});
 }
 
 void DoubleGoldPopup::ClosePopup() {

@@ -27,6 +27,7 @@ class DoubleGoldPopup : public engine::Controller {
   void OnCreated() override;
   void OnSet(const engine::SceneData& data) override;
   void OnShow() override;
+  void OnHide() override;
   bool WantsUpdate() const override { return false; }
 
  private:

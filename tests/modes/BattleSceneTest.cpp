@@ -203,5 +203,71 @@ TEST(BattleSceneTest, TheEndFadesTheBottomPanelAndTheReturnGoesHome) {
   EXPECT_FLOAT_EQ(screen->bottomCanvasGroup->alpha, 1);
 }
 
+namespace analytics {
+
+sdk::AnalyticsValue Param(const sdk::AnalyticsEvent& event, const std::string& name) {
+  for (const auto& parameter : event.parameters)
+    if (parameter.name == name) return parameter.value;
+  ADD_FAILURE() << "no parameter " << name;
+  return std::string();
+}
+
+TEST(BattleSceneAnalyticsTest, OnlySomeBattleStartsAreReported) {
+  ModesWorld world;
+  for (int battle : {2, 3, 4, 5, 6, 10, 11, 15, 20, 21}) {
+    world.User().BattleCount = battle - 1;
+    world.StartBattle();
+    const bool reported = battle == 3 || battle == 5 || battle == 10 || battle == 15 || battle == 20;
+    EXPECT_EQ(world.Events("battle_start_" + std::to_string(battle)).size(), reported ? 1u : 0u) << battle;
+    world.SetState(GameState::EndGame);
+    world.SetState(GameState::Lobby);
+  }
+}
+
+TEST(BattleSceneAnalyticsTest, TheEndReportsStageOutcomePlayTimeBaseLeftAndFood) {
+  ModesWorld world;
+  world.StartBattle();
+  world.Step(2 * FramesPerSecond);
+  const std::int64_t fullHp = DesignTableOf<TimelineConfig>().GetEnemyHp(1, 1);
+  world.Services().enemyTower->CurrentHp = static_cast<float>(fullHp) * 0.505f;
+  const int spent = world.Services().foodSpend;
+  FinishBattle(world, false);
+  auto events = world.Events("battle_end");
+  ASSERT_EQ(events.size(), 1u);
+  const sdk::AnalyticsEvent& end = events[0];
+  EXPECT_EQ(Param(end, "battle_type"), sdk::AnalyticsValue(std::string("campaign")));
+  EXPECT_EQ(Param(end, "stage_id"), sdk::AnalyticsValue(std::string("11")));
+  EXPECT_EQ(Param(end, "win"), sdk::AnalyticsValue(std::string("0")));
+  EXPECT_EQ(Param(end, "play_time"), sdk::AnalyticsValue(std::int64_t{2}));
+  EXPECT_EQ(Param(end, "boss_remaining_hp"), sdk::AnalyticsValue(std::int64_t{50}));
+  EXPECT_EQ(Param(end, "food_spent"), sdk::AnalyticsValue(std::int64_t{spent}));
+  EXPECT_EQ(Param(end, "food_remaining"), sdk::AnalyticsValue(Food(world)));
+}
+
+TEST(BattleSceneAnalyticsTest, AWinReportsTheNewAgeAndTheBaseLeftIsNeverBelowZero) {
+  struct Case {
+    const char* name;
+    bool beforeTheBases;
+    std::string stage;
+  };
+  for (Case c : {Case{"felled far below 0", false, "12"}, Case{"ended before the enemy base stands", true, "11"}}) {
+    ModesWorld world;
+    if (c.beforeTheBases) {
+      world.User().BattleCount = 1;
+      world.SetState(GameState::Battle);
+      world.scenes->PushScreen("BattleScene");
+      world.SetState(GameState::EndGame);
+    } else {
+      world.StartBattle();
+      world.Services().enemyTower->OnDamaged(1e6f, false).Forget();
+    }
+    auto events = world.Events("battle_end");
+    ASSERT_EQ(events.size(), 1u) << c.name;
+    EXPECT_EQ(Param(events[0], "stage_id"), sdk::AnalyticsValue(c.stage)) << c.name;
+    EXPECT_EQ(Param(events[0], "boss_remaining_hp"), sdk::AnalyticsValue(std::int64_t{0})) << c.name;
+  }
+}
+
+}  // namespace analytics
 }  // namespace
 }  // namespace modes_test

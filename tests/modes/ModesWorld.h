@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "battle/GameServices/GameServices.h"
 #include "battle/TowerLogic/TowerController.h"
@@ -27,7 +28,7 @@ class StubScreen : public engine::Controller {
 };
 
 // An engine with the shipped design tables, a new player at the first age, a scene manager with the battle
-// screens and popups (the home screen a stub), started ads and haptics that are only recorded.
+// screens and popups (the home screen a stub), started ads and analytics, and haptics that are only recorded.
 class ModesWorld {
  public:
   // `editAssets`, when given, changes a copy of the shipped assets before the tables load.
@@ -36,8 +37,6 @@ class ModesWorld {
   ModesWorld(const ModesWorld&) = delete;
   ModesWorld& operator=(const ModesWorld&) = delete;
 
-  // Templates of both bases of every campaign age.
-  void RegisterBases();
   // What the battle page's start button does: one more battle, the state Battle and the campaign screen pushed;
   // steps until both bases stand.
   BattleScene* StartBattle();
@@ -56,6 +55,9 @@ class ModesWorld {
   fixtures::TempDir assets;
   std::shared_ptr<sdk::SimAdsSdk> ads = std::make_shared<sdk::SimAdsSdk>();
   std::shared_ptr<sdk::SimHapticsSdk> haptics = std::make_shared<sdk::SimHapticsSdk>();
+  std::shared_ptr<sdk::SimAnalytics> analytics = std::make_shared<sdk::SimAnalytics>();
+  // The analytics events of that name, in order.
+  std::vector<sdk::AnalyticsEvent> Events(const std::string& name) const;
   engine::SceneManager* scenes = nullptr;
   engine::Transform* container = nullptr;
 };

@@ -16,6 +16,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/scenes/SceneManager.h"
 #include "modes/Common/RewardAdFor.h"
+#include "services/Mediation/AdsManager.h"
+#include "services/Tracking/FirebaseManager.h"
 
 namespace {
 
@@ -35,6 +37,22 @@ float FoodSpeed() {
 }
 
 int AdFoodAmount(float foodSpeed) { return SaturatedInt(std::nearbyint(foodSpeed * AdFoodSeconds)); }
+
+bool ReportsBattleStart(int battleCount) {
+  for (int reported : {3, 5, 10, 15, 20})
+    if (battleCount == reported) return true;
+  return false;
+}
+
+// The enemy base's hit points left, in percent of the age's full hit points; 0 when the age has none, when the
+// base is not there (the battle ended before it was placed) or when it fell below 0.
+int RemainingEnemyBasePercent(const TimelineConfig& timeline, const UserInfo& user) {
+  const std::int64_t full = timeline.GetEnemyHp(user.CurrentTimeLine, user.curEnemyAgeIndex);
+  const TowerController* base = GameServices::Instance().enemyTower.Get();
+  if (full <= 0 || !base) return 0;
+  const float percent = base->CurrentHp * 100 / static_cast<float>(full);
+  return percent > 0 ? SaturatedInt(percent) : 0;
+}
 
 void AdvanceUpgradeAdCoolDown(int& coolDown) {
   if (coolDown >= 1) coolDown += 1;
@@ -68,6 +86,7 @@ engine::Task<void> BattleScene::InitBattle() {
   ResetSchedule(nullptr);
   // A battle that ended under a freeze must not hold this battle's schedule.
   _freezeDuration = 0;
+  if (ReportsBattleStart(user.BattleCount)) FirebaseManager::Instance()->TrackBattleStart(user.BattleCount);
   if (battleTitle)
     battleTitle->text = TextFormat::Format("{0} {1}", LocalizationUtils::GetGeneralLocalized("battle_tab_title"),
                                            user.curEnemyAgeIndex);
@@ -147,6 +166,10 @@ void BattleScene::EndBattle() {
   if (user.GetResource(ResourceID::CoinInGame) == 0)
     if (const AgeData* own = timeline.GetAgeData(user.CurrentTimeLine, user.CurPlayerAgeIndex))
       user.SetResource(ResourceID::CoinInGame, own->compensateCoin);
+  FirebaseManager::Instance()->TrackBattleEndEvent(
+      "campaign", std::to_string(user.CurrentTimeLine * 10 + user.curEnemyAgeIndex), services.isWin,
+      SaturatedInt(aiTimeSpawn()), RemainingEnemyBasePercent(timeline, user), services.foodSpend,
+      user.GetResource(ResourceID::Food));
 }
 
 void BattleScene::OnLobby() {

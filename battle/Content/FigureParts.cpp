@@ -1,0 +1,37 @@
+#include "battle/Content/FigureParts.h"
+
+#include "engine/anim/Material.h"
+#include "engine/anim/Renderer.h"
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/anim/SkeletonCustomMaterials.h"
+#include "engine/content/ContentLoader.h"
+
+namespace figure_parts {
+
+void RegisterIfMissing(const std::string& key, std::function<void(engine::GameObject&)> build) {
+  auto& content = engine::ContentLoader::Current();
+  if (!content.HasTemplate(key)) content.RegisterTemplate(key, std::move(build));
+}
+
+void BuildModel(engine::GameObject& root, BaseCharacterView& view, std::shared_ptr<const engine::SkeletonData> skeleton,
+                const std::string& material, float hubHeight, float anchorHeight) {
+  engine::GameObject* model = engine::GameObject::Create("Model", root.transform());
+  auto* animation = model->AddComponent<engine::SkeletonAnimation>();
+  animation->SetSkeletonData(std::move(skeleton));
+  auto* mesh = model->AddComponent<engine::MeshRenderer>();
+  mesh->material = std::make_shared<engine::Material>(material);
+  mesh->material->DeclareFloat(BaseCharacterView::DissolveProperty, 0);
+  mesh->material->DeclareColor(BaseCharacterView::BlackProperty, engine::Color::black());
+  model->AddComponent<engine::SkeletonCustomMaterials>()->SetEnabled(false);
+  engine::GameObject::Create("Shadow", root.transform());
+  engine::GameObject* hub = engine::GameObject::Create("Hub", root.transform());
+  hub->transform()->localPosition = {0, hubHeight, 0};
+  engine::GameObject* anchor = engine::GameObject::Create("HitAnchor", root.transform());
+  anchor->transform()->localPosition = {0, anchorHeight, 0};
+  view.skeletonAnimation = animation;
+  view.modelRenderer = mesh;
+  view.anchorHub = hub->transform();
+  view.hitTargetAnchor = anchor->transform();
+}
+
+}  // namespace figure_parts

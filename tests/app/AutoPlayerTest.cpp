@@ -65,6 +65,9 @@ TEST_F(AutoPlayerTest, ClosesWhatOpensAndReportsTheScreenItIsStuckOn) {
     return popup;
   });
   session.root().ShowPopup("OfferPopup");
+  // A battle screen with nothing on it: the battle started from the battle page never ends.
+  session.root().Register("BattleScene",
+                          [](engine::GameObject& root) { return root.AddComponent<engine::Controller>(); });
   AutoPlayer player(session);
   std::string failure;
   int battles = 0;
@@ -72,7 +75,7 @@ TEST_F(AutoPlayerTest, ClosesWhatOpensAndReportsTheScreenItIsStuckOn) {
       1, [&](BattleRecord) { ++battles; }, failure));
   EXPECT_EQ(battles, 0);
   EXPECT_FALSE(session.root().TopPopup());
-  // Whichever screen it is stuck on (the battle page starts battles whose units have no figures yet) is printed.
+  // The screen it is stuck on is printed.
   EXPECT_EQ(failure.rfind("no battle ended in 1800 game seconds, on this screen:\n== ", 0), 0u) << failure;
 }
 

@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the game's design tables into assets/, one JSON file per asset key.
+"""Writes the game's design tables into assets/, one JSON file per asset key, and the content that follows from
+them (game_content.py): the English string table, the sound table and the sprite catalogue.
 
 The tables are balanced by a few curves (below); edit them here and run the script again:
     python3 scripts/gen_design_tables.py
@@ -12,6 +13,8 @@ game's own enemy scaling (1.2 per timeline from timeline 4), so what the player 
 import json
 import math
 import os
+
+import game_content
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")
 
@@ -76,6 +79,8 @@ def age_id(t, a): return t * 100 + a
 def projectile_id(t, a): return 8000 + ((t - 1) // 5) * 10 + a  # one projectile look per era of five timelines
 def event_unit_id(side, a, s): return 500000 + side * 10000 + a * 10 + s
 def event_base_id(side, a): return 520000 + side * 10000 + a
+def boss_id(kind): return 4000000 + kind
+def boss_summon_id(kind): return 4100000 + kind  # the units the boss's summoning shot calls
 
 
 def unit_row(unit_id, kind, g, strength=1.0, projectile=0, cost=None, unlock=None):
@@ -270,7 +275,7 @@ def dungeons(units):
         kind = (n - 1) % 5 + 1
         growth = sig(scale(g - 56), 4)
         projectiles = BOSS_PROJECTILES[kind]
-        bosses.append({"age": n, "bossId": 4000000 + kind, "scaleDamage": growth, "scaleHealth": growth,
+        bosses.append({"age": n, "bossId": boss_id(kind), "scaleDamage": growth, "scaleHealth": growth,
                        "projectileBossData": [
                            {"projectileId": pid, "projectileScale": growth if pid % 10 == 3 else 1.0}
                            for pid in projectiles]})
@@ -278,8 +283,8 @@ def dungeons(units):
         boss = dict(SLOTS[1], hp=60 * 150, damage=12 * 3, atkSpeed=0.5, atkRange=5.0 + kind * 0.3,
                     moveSpeed=0.4 + 0.05 * kind, meleeAtkRange=1.5, compensateRange=1.2, dropGold=0, costFood=0,
                     visualSize=2.2, unlock=0)
-        units.append(unit_row(4000000 + kind, boss, 56, projectile=BOSS_PROJECTILES[kind][0]))
-        units.append(unit_row(4100000 + kind, dict(SLOTS[0], dropGold=0), 56))
+        units.append(unit_row(boss_id(kind), boss, 56, projectile=BOSS_PROJECTILES[kind][0]))
+        units.append(unit_row(boss_summon_id(kind), dict(SLOTS[0], dropGold=0), 56))
     modes = [
         {"dungeonModeId": 4101, "dailyResData": res(ZOMBIE_KEY, 3), "freeAdsNumber": 2, "modeData": zombie_ages},
         {"dungeonModeId": 4102, "dailyResData": res(LEGEND_KEY, 2), "freeAdsNumber": 1, "modeData": legend_ages},
@@ -613,20 +618,45 @@ def trial_premium():
 
 
 # ---------------------------------------------------------------- output
-def write(key, table):
+def dump(value):
+    return json.dumps(value, separators=(", ", ": "), ensure_ascii=False)
+
+
+def write_table(key, table):
     """One file per asset key; one row per line keeps diffs of balance changes small."""
     parts = []
     for name, value in table.items():
-        if isinstance(value, list):
-            rows = ",\n".join("    " + json.dumps(row, separators=(", ", ": ")) for row in value)
-            parts.append('  "%s": [\n%s\n  ]' % (name, rows) if value else '  "%s": []' % name)
+        if isinstance(value, list) and value:
+            rows = ",\n".join("    " + dump(row) for row in value)
+            parts.append('  %s: [\n%s\n  ]' % (dump(name), rows))
+        elif isinstance(value, dict) and value:
+            rows = ",\n".join("    %s: %s" % (dump(k), dump(v)) for k, v in value.items())
+            parts.append('  %s: {\n%s\n  }' % (dump(name), rows))
         else:
-            parts.append('  "%s": %s' % (name, json.dumps(value)))
+            parts.append('  %s: %s' % (dump(name), dump(value)))
     with open(os.path.join(ROOT, key + ".json"), "w", encoding="utf-8") as f:
         f.write("{\n" + ",\n".join(parts) + "\n}\n")
+    return table
+
+
+def write_strings(key, table):
+    """The string table is rewritten whole: a key added to the file by hand and not here is reported, so it can be
+    written into content_texts.py (or game_content.py) instead of being lost."""
+    path = os.path.join(ROOT, key + ".json")
+    if os.path.exists(path):
+        with open(path, encoding="utf-8") as f:
+            dropped = [k for k in json.load(f) if k not in table]
+        if dropped:
+            print("%s: keys not written by the generator, dropped: %s" % (key, ", ".join(dropped)))
+    write_table(key, table)
 
 
 def main():
+    tables = {}
+
+    def write(key, table):
+        tables[key] = write_table(key, table)
+
     units = []
     ages, towers, scale_rows, schedules = campaign(units)
     event_ages, event_schedules = monster_event(units)
@@ -659,6 +689,11 @@ def main():
     write("GameData.SevenDayLoginConfig", seven_day_login())
     for name, rows in skill_tables().items():
         write("GameData.%sSkillDataConfig" % name, {"items": rows})
+    # The content that follows from the tables.
+    summons = {boss_id(kind): boss_summon_id(kind) for kind in BOSS_PROJECTILES}
+    write_strings("KTR.en", game_content.strings(tables, summons, DECOY_ID))
+    write_table("SoundTable", game_content.sounds(tables))
+    write_table("SpriteCatalogue", game_content.sprites(tables))
 
 
 if __name__ == "__main__":

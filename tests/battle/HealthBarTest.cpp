@@ -213,7 +213,7 @@ TEST_F(HealthBarTest, TheBossBarIsTitledAndTrailsLikeTheOthers) {
   owner->InitStatData(4000002, false, true, false, 0, false, 0);
   owner->CurrentHp = owner->MaxHp = 200;
   bar->Init(owner);
-  EXPECT_EQ(bar->bossName->text, "Boss 7");
+  EXPECT_EQ(bar->bossName->text, "Sand Wyrm");
   owner->CurrentHp = 50;
   NotificationCenter::Instance().Post(NT::UpdateVisualHpBar);  // not the boss bar's event
   EXPECT_FLOAT_EQ(bar->foreHp->fillAmount(), 1);

@@ -104,7 +104,7 @@ TEST_F(SpawnTest, HeroesAndBossesAppearExactlyAtThePoint) {
   EXPECT_EQ(boss->transform()->position(), Point);
   EXPECT_FALSE(boss->IsPlayer());
   EXPECT_TRUE(boss->IsSpecialUnit());
-  EXPECT_EQ(bar->bossName->text, "Boss 6");  // the screen's bar is bound to the boss
+  EXPECT_EQ(bar->bossName->text, "Stone Colossus");  // the screen's bar is bound to the boss
 }
 
 TEST_F(SpawnTest, UnitsFromTheButtonsPlayTheirSoundEnemiesOfTheScheduleDoNot) {

@@ -395,60 +395,88 @@ std::string FormatArg::ToString(std::string_view format, const NumberFormatInfo&
   }
 }
 
-std::string TextFormat::Format(std::string_view format, const FormatArgs& args) {
-  std::string out;
+namespace {
+
+// One "{index[,alignment][:format]}" item of a composite format.
+struct FormatItem {
+  std::size_t index = 0;
+  int alignment = 0;
+  std::string_view format;
+};
+
+// Walks a composite format: literal characters (braces unescaped) to onText, items to onItem.
+template <class OnText, class OnItem>
+void ScanFormat(std::string_view format, OnText&& onText, OnItem&& onItem) {
   for (std::size_t k = 0; k < format.size(); ++k) {
     char c = format[k];
     if (c == '}') {
       if (k + 1 < format.size() && format[k + 1] == '}') {
-        out += '}';
+        onText('}');
         ++k;
         continue;
       }
       throw FormatError("unmatched '}' in format \"" + std::string(format) + "\"");
     }
     if (c != '{') {
-      out += c;
+      onText(c);
       continue;
     }
     if (k + 1 < format.size() && format[k + 1] == '{') {
-      out += '{';
+      onText('{');
       ++k;
       continue;
     }
     std::size_t close = format.find('}', k);
     if (close == std::string_view::npos) throw FormatError("unclosed '{' in format \"" + std::string(format) + "\"");
     std::string_view item = format.substr(k + 1, close - k - 1);
-    std::string_view itemFormat;
+    FormatItem parsed;
     if (auto colon = item.find(':'); colon != std::string_view::npos) {
-      itemFormat = item.substr(colon + 1);
+      parsed.format = item.substr(colon + 1);
       item = item.substr(0, colon);
     }
-    int alignment = 0;
     if (auto comma = item.find(','); comma != std::string_view::npos) {
       std::string_view a = item.substr(comma + 1);
       while (!a.empty() && a.front() == ' ') a.remove_prefix(1);
-      if (std::from_chars(a.data(), a.data() + a.size(), alignment).ec != std::errc())
+      if (std::from_chars(a.data(), a.data() + a.size(), parsed.alignment).ec != std::errc())
         throw FormatError("bad alignment in format \"" + std::string(format) + "\"");
       item = item.substr(0, comma);
     }
     while (!item.empty() && item.back() == ' ') item.remove_suffix(1);
-    std::size_t index = 0;
-    auto [end, ec] = std::from_chars(item.data(), item.data() + item.size(), index);
-    if (item.empty() || ec != std::errc() || end != item.data() + item.size() || index >= args.size())
+    auto [end, ec] = std::from_chars(item.data(), item.data() + item.size(), parsed.index);
+    if (item.empty() || ec != std::errc() || end != item.data() + item.size())
       throw FormatError("bad argument index in format \"" + std::string(format) + "\"");
-    std::string text = args[index].ToString(itemFormat);
-    auto width = static_cast<std::size_t>(std::abs(alignment));
-    if (text.size() < width) {
-      if (alignment > 0)
-        text.insert(0, width - text.size(), ' ');
-      else
-        text.append(width - text.size(), ' ');
-    }
-    out += text;
+    onItem(parsed);
     k = close;
   }
+}
+
+}  // namespace
+
+std::string TextFormat::Format(std::string_view format, const FormatArgs& args) {
+  std::string out;
+  ScanFormat(
+      format, [&](char c) { out += c; },
+      [&](const FormatItem& item) {
+        if (item.index >= args.size())
+          throw FormatError("bad argument index in format \"" + std::string(format) + "\"");
+        std::string text = args[item.index].ToString(item.format);
+        auto width = static_cast<std::size_t>(std::abs(item.alignment));
+        if (text.size() < width) {
+          if (item.alignment > 0)
+            text.insert(0, width - text.size(), ' ');
+          else
+            text.append(width - text.size(), ' ');
+        }
+        out += text;
+      });
   return out;
+}
+
+std::set<std::size_t> TextFormat::ArgumentIndices(std::string_view format) {
+  std::set<std::size_t> indices;
+  ScanFormat(
+      format, [](char) {}, [&](const FormatItem& item) { indices.insert(item.index); });
+  return indices;
 }
 
 std::string TextFormat::ShortestText(float value) {

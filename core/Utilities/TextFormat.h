@@ -1,6 +1,7 @@
 #pragma once
 #include <concepts>
 #include <cstdint>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -76,6 +77,8 @@ struct TextFormat {
   static std::string Format(std::string_view format, const A&... args) {
     return Format(format, FormatArgs{FormatArg(args)...});
   }
+  // The argument indices a composite format shows ({0} and {0:D2} both show 0); throws FormatError when malformed.
+  static std::set<std::size_t> ArgumentIndices(std::string_view format);
 
   static std::string Number(std::int64_t value, std::string_view format = {},
                             const NumberFormatInfo& info = NumberFormatInfo::Current()) {

@@ -42,9 +42,11 @@ class Localization {
   // Replaces each "{n}" by arguments[n]; a brace group that is not a plain index in range stays as written.
   static std::string Substitute(std::string_view format, const std::vector<std::string>& arguments);
 
- private:
+  // One string table in one locale, read on first use ("KTR", "en" reads "KTR.en").
   using Table = std::map<std::string, std::string, std::less<>>;
   const Table& LoadTable(const std::string& table, const std::string& code);
+
+ private:
   void WarnOnce(const std::string& what);
 
   std::optional<std::vector<Locale>> locales;

@@ -37,6 +37,10 @@ std::string LocalizationUtils::GetResourceDescriptionLocalized(ResourceID resour
   return GetGeneralLocalized(StringExtensions::ToSnakeCase(engine::EnumToString(resourceType)) + "_description");
 }
 
+std::string LocalizationUtils::GetStatLocalized(StatType statType) {
+  return GetGeneralLocalized(LocalizeKeys::GetEntityStatKey(statType));
+}
+
 void LocalizationUtils::InitSelectedLocale() {
   auto& localization = engine::Localization::Current();
   const auto& locales = localization.AvailableLocales();

@@ -2,6 +2,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/Data/GameEnums.h"
 #include "core/Data/ResourceID.h"
 #include "core/Utilities/TextFormat.h"
 
@@ -25,6 +26,8 @@ struct LocalizationUtils {
   static std::string GetResourceLocalized(ResourceID resourceType, int resourceId);
   // ToSnakeCase(member name) + "_description".
   static std::string GetResourceDescriptionLocalized(ResourceID resourceType, int resourceId);
+  // The name of a stat, wherever a screen shows one (LocalizeKeys::GetEntityStatKey).
+  static std::string GetStatLocalized(StatType statType);
 
   // The display language: the stored choice when a locale's name contains it, else the device language when a
   // locale's name contains its name, else the first locale whose name starts with English, else none.

@@ -137,5 +137,7 @@ struct LocalizeKeys {
   // Note "_desc" here against "_description" in LocalizationUtils::GetResourceDescriptionLocalized.
   static std::string GetResourceDescriptionKey(ResourceID resourceType, int resourceId);
   static std::string GetQuestKey(QuestType questType);
+  // "stat_" + the snake-case stat name: the one key family of stat names, on every screen and in every group
+  // (runes, talents, equipment, heroes, boosts); the table holds no bare or "hero_" stat names.
   static std::string GetEntityStatKey(StatType statType);
 };

@@ -33,9 +33,8 @@ std::vector<SoundManager::SoundInfo> SoundManager::ReadSoundTable(const engine::
   return rows;
 }
 
-void SoundManager::Awake() {
-  PersistentMonoSingleton::Awake();
-  soundInfos = engine::ContentLoader::Current().LoadDataOrEmpty<std::vector<SoundInfo>>(
+std::vector<SoundManager::SoundInfo> SoundManager::LoadSoundTable() {
+  return engine::ContentLoader::Current().LoadDataOrEmpty<std::vector<SoundInfo>>(
       SoundTableAssetKey,
       [](const engine::json::Json& root) {
         try {
@@ -45,6 +44,11 @@ void SoundManager::Awake() {
         }
       },
       "the game plays no sounds");
+}
+
+void SoundManager::Awake() {
+  PersistentMonoSingleton::Awake();
+  soundInfos = LoadSoundTable();
 }
 
 void SoundManager::Start() {

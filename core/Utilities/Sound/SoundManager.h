@@ -36,6 +36,8 @@ class SoundManager : public PersistentMonoSingleton<SoundManager> {
   // Rows of the sound table asset: {"sounds": [{"id", "clip", "length", "type": "Music"|"SoundEffect",
   // "volume", "playAndLoopOnStart"}]}. Throws engine::json::JsonError for a malformed table.
   static std::vector<SoundInfo> ReadSoundTable(const engine::json::Json& root);
+  // The shipped sound table; an unreadable one is logged and reads as empty.
+  static std::vector<SoundInfo> LoadSoundTable();
 
   void Play(std::string_view id, bool loop) { Play(id, loop, 0); }
   void Play(std::string_view id, bool loop, float playDelay);

@@ -52,8 +52,9 @@ TEST_F(LocalizationTest, LookupAndFormatting) {
   EXPECT_EQ(LocalizationUtils::GetGeneralLocalized(LocalizeKeys::NUMBER_WAVE_TEXT, 3), "Wave 3");
   EXPECT_EQ(LocalizationUtils::GetGeneralLocalized(LocalizeKeys::NO_INTERNET),
             "No internet connection. Please try again.");
-  EXPECT_EQ(LocalizationUtils::GetResourceLocalized(ResourceID::CoinInGame, 0), "Battle coin");
+  EXPECT_EQ(LocalizationUtils::GetResourceLocalized(ResourceID::CoinInGame, 0), "Battle coins");
   EXPECT_EQ(LocalizationUtils::GetLoginSuccessLocalized(2), "Signed in");
+  EXPECT_EQ(LocalizationUtils::GetStatLocalized(StatType::AtkSpeed), "Attack speed");
   EXPECT_EQ(LocalizationUtils::GetGeneralLocalized("no_such_key"), "no_such_key");  // the component's placeholder
 }
 

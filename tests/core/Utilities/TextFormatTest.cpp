@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <tuple>
 
 #include "core/Utilities/TextFormat.h"
@@ -75,6 +76,15 @@ TEST(TextFormatTest, CompositeFormat) {
   EXPECT_THROW(TextFormat::Format("{1}", 1), FormatError);
   EXPECT_THROW(TextFormat::Format("{0", 1), FormatError);
   EXPECT_THROW(TextFormat::Format("}", 1), FormatError);
+}
+
+TEST(TextFormatTest, ArgumentIndicesOfAFormat) {
+  using Indices = std::set<std::size_t>;
+  EXPECT_EQ(TextFormat::ArgumentIndices("Send {0}: {1}/{2}"), (Indices{0, 1, 2}));
+  EXPECT_EQ(TextFormat::ArgumentIndices("{1:D2} {0,4} {1}"), (Indices{0, 1}));
+  EXPECT_EQ(TextFormat::ArgumentIndices("{{0}} <sprite index=1>"), Indices{});
+  EXPECT_THROW(TextFormat::ArgumentIndices("Level {0"), FormatError);
+  EXPECT_THROW(TextFormat::ArgumentIndices("Level {x}"), FormatError);
 }
 
 }  // namespace

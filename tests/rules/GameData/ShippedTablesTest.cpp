@@ -9,16 +9,8 @@
 
 namespace {
 
-// The shipped data, loaded once the way the start-up loads it.
-class ShippedTablesTest : public tables::ConfigTest {
+class ShippedTablesTest : public tables::ShippedConfigTest {
  protected:
-  void SetUp() override {
-    UseAssets(tables::ShippedAssets());
-    auto init = configs->InitAsync();
-    tables::Run(engine, init);
-    ASSERT_EQ(tables::FailureOf(init), "");
-  }
-
   // What an enemy of that campaign age meets the player with, after the enemy scaling.
   float EnemyHp(int timeline, int unitId) const {
     float scale = timeline < 4 ? 1.0f : std::pow(1.2f, static_cast<float>(timeline - 4));

@@ -81,4 +81,15 @@ class ConfigTest : public ::testing::Test {
   }
 };
 
+// The shipped data, loaded once the way the start-up loads it.
+class ShippedConfigTest : public ConfigTest {
+ protected:
+  void SetUp() override {
+    UseAssets(ShippedAssets());
+    auto init = configs->InitAsync();
+    Run(engine, init);
+    ASSERT_EQ(FailureOf(init), "");
+  }
+};
+
 }  // namespace tables

@@ -1,0 +1,18 @@
+#include "rules/GameData/Content/GameContent.h"
+
+#include "engine/core/Debug.h"
+#include "rules/GameData/Content/GameContentKeys.h"
+
+ContentReport GameContent::Check(const ConfigDataManager& configs, ContentCatalogues catalogues) {
+  ContentCheck check(std::move(catalogues));
+  GameContentKeys::NameTableKeys(check, configs);
+  GameContentKeys::NameFixedKeys(check);
+  return check.Report();
+}
+
+void GameContent::CheckAtLoad([[maybe_unused]] const ConfigDataManager& configs) {
+#ifndef NDEBUG
+  ContentReport report = Check(configs, ContentCatalogues::OfEngine());
+  if (!report.empty()) engine::Debug::LogError(report.ToString());
+#endif
+}

@@ -1,0 +1,11 @@
+#pragma once
+#include "rules/GameData/ConfigDataManager.h"
+#include "rules/GameData/Content/ContentCheck.h"
+
+// The game's content check: every text, sound, sprite, figure and screen the loaded tables and the game's fixed
+// keys name, looked up in the given catalogues.
+struct GameContent {
+  static ContentReport Check(const ConfigDataManager& configs, ContentCatalogues catalogues);
+  // Debug builds run the check over what the engine holds once the tables have loaded, and log what is missing.
+  static void CheckAtLoad(const ConfigDataManager& configs);
+};

@@ -126,7 +126,7 @@ TIPS = {
 # Everything else, by key. Callers' arguments are noted where there are any.
 GENERAL = {
     # Page and popup titles.
-    "battle_tab_title": "Age",  # shown as "{title} {enemy age}"
+    "battle_tab_title": "Battle",  # also shown as "{title} {enemy age}"
     "dungeon_tab_title": "Dungeons",
     "upgrade_tab_title": "Upgrades",
     "evolve_tab_title": "Evolution",
@@ -137,8 +137,8 @@ GENERAL = {
     "gacha_hero_tab_title": "Heroes",
     "total_boosts_title": "Total boosts",
     "gacha_rate_title": "Draw rates",
-    "double_gold_title": "Victory coins",
-    "double_monster_title": "Monster coins",
+    "double_gold_title": "Coins earned",
+    "double_monster_title": "Monster coins earned",
     "rate_us_title": "Enjoying the game?",
     "monster_event_title": "Monster event",
     "notification": "Notice",
@@ -152,7 +152,7 @@ GENERAL = {
     # Battle.
     "number_wave_text": "Wave {0}",
     "final_wave_text": "Final wave!",
-    "double_gold_description": "Watch an ad to get x{0} coins",  # multiplier
+    "double_gold_description": "Watch an ad to collect x{0} coins",  # multiplier
     "start_unit_damage": "of your first unit's damage",
     "start_unit_health": "of your first unit's health",
     # Progression.
@@ -163,7 +163,7 @@ GENERAL = {
     "evolve_description": "Evolve to the next age for stronger units and a stronger base.",
     "travel_requirement": "Reach all {0} ages of this timeline to travel on.",  # ages in the timeline
     "travel_description": "Travel to timeline {0}: your ages start again, your units grow stronger.",
-    "travel_to_timeline": "Welcome to timeline {0}",
+    "travel_to_timeline": "Timeline {0}",
     "time_line": "Timeline {0}",
     "new_time_line": "New timeline",
     "level": "Level {0}",

@@ -188,22 +188,19 @@ def sounds(tables):
 def sprites(tables):
     singles = ["Sprites/%d" % rid for rid in RESOURCE_IDS] + ["Sprites/NewTimeline",
                                                                "Sprites/sprite-ui-monster-event-icon"]
-    # Battle backgrounds: campaign ages and dungeon stages by bgId, event ages by their age id.
-    backgrounds = [str(row["bgId"]) for row in tables["GameData.TimelineConfig"]["items"]]
+    # Battle backgrounds by bgId; the event's battle loads its background by the age id.
+    backgrounds = [str(row["bgId"]) for row in age_rows(tables)]
     backgrounds += [str(row["ageId"]) for row in tables["GameData.MonsterTimelineConfig"]["items"]]
     for mode in tables["GameData.DungeonConfig"]["items"]:
         backgrounds += [str(stage["bgId"]) for stage in mode["modeData"]]
     for key in backgrounds:
         if key not in singles:
             singles.append(key)
-    units = tables["GameData.UnitStatConfig"]["items"]
-    visual = {row["unitId"]: row["visualId"] for row in units}
+    # Any unit, hero, boss or base can show its icon.
     unit_icons = []
-    for row in age_rows(tables):
-        sides = [row["playerUnit"], row["enemyUnit"]]
-        for uid in [uid for side in sides for uid in line_up(side) + [side["baseId"]]]:
-            if str(visual[uid]) not in unit_icons:
-                unit_icons.append(str(visual[uid]))
+    for row in tables["GameData.UnitStatConfig"]["items"]:
+        if str(row["visualId"]) not in unit_icons:
+            unit_icons.append(str(row["visualId"]))
     heroes = [row["unitId"] for row in tables["GameData.HeroDataConfig"]["items"]]
     equipment = tables["GameData.EquipmentDataConfig"]["items"]
     talents = tables["GameData.TalentDataConfig"]["items"]

@@ -13,6 +13,7 @@
 #include "engine/scenes/SceneManager.h"
 #include "engine/tasks/Tasks.h"
 #include "rules/GameData/ConfigDataManager.h"
+#include "rules/GameData/Content/GameContent.h"
 #include "sdk/Sdk.h"
 
 namespace {
@@ -54,6 +55,7 @@ engine::Task<void> LoadDataScene::InitializeGameAsync() {
   if (!isInit) {
     co_await engine::WithCancellation(ConfigDataManager::Instance()->InitAsync(), token);
     ShippedTemplates::RegisterMissing();
+    GameContent::CheckAtLoad(*ConfigDataManager::Instance());
     co_await NetworkChecker::RunCheckConnectionAsync(token);  // the answer is not needed to go on
     OnlineServices::Current().MktTrackingInit();
     StartSocialSdk();

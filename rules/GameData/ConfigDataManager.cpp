@@ -4,7 +4,6 @@
 #include "core/Utilities/TextFormat.h"
 #include "engine/core/Random.h"
 #include "rules/GameData/ConfigValidator.h"
-#include "rules/GameData/Content/GameContent.h"
 
 engine::Task<void> ConfigDataManager::InitAsync() {
   auto token = GetCancellationTokenOnDestroy();
@@ -38,7 +37,6 @@ engine::Task<void> ConfigDataManager::InitAsync() {
     throw;
   }
   co_await LoadSkillConfig(token);
-  GameContent::CheckAtLoad(*this);
 }
 
 void ConfigDataManager::LogLoadFailure(const std::string& key, std::exception_ptr error) {

@@ -38,8 +38,7 @@ class ConfigDataManager : public PersistentMonoSingleton<ConfigDataManager> {
   using Table = std::shared_ptr<const T>;
 
   // Loads the 22 start-up tables in order, then checks them against what the rules rely on and loads the skill
-  // level tables. The first failure is logged naming the table and ends the task. Debug builds then log every
-  // text, sound, sprite and figure key the tables and the game name that does not resolve (GameContent).
+  // level tables. The first failure is logged naming the table and ends the task.
   engine::Task<void> InitAsync();
 
   // The cached table of type T when the cache holds one under its key (none when the entry is of another type),

@@ -60,16 +60,16 @@ TEST_F(DoubleGoldTest, AnAdEndingAfterTheQuietCloseMultipliesByOne) {
 
 TEST_F(DoubleGoldTest, TheTipFollowsTheBattleAndOnlyTheCampaignShowsOne) {
   DoubleGoldPopup* popup = Open({false, 1, 1, 3});
-  EXPECT_EQ(popup->tips->text, "Tip: 4 lose");
-  EXPECT_EQ(popup->popupTitle->text, "Double gold title");
+  EXPECT_EQ(popup->tips->text, "Spend your coins on upgrades: more food means more units.");
+  EXPECT_EQ(popup->popupTitle->text, "Coins earned");
   world.scenes->Close(true);
   popup = Open({true, 2, 1, 5});
-  EXPECT_EQ(popup->tips->text, "Tip: First win");
+  EXPECT_EQ(popup->tips->text, "Victory! Evolve to the next age to get stronger units.");
   world.scenes->Close(true);
   world.Services().PreGameState = GameState::Monster;
   popup = dynamic_cast<DoubleGoldPopup*>(world.scenes->ShowPopup(DoubleGold));
   EXPECT_EQ(popup->tips->text, "");
-  EXPECT_EQ(popup->popupTitle->text, "Double monster title");
+  EXPECT_EQ(popup->popupTitle->text, "Monster coins earned");
   EXPECT_EQ(popup->coinText->text, "<size=170%><sprite index=8></size>150");
 }
 

@@ -6,6 +6,7 @@
 // keys name, looked up in the given catalogues.
 struct GameContent {
   static ContentReport Check(const ConfigDataManager& configs, ContentCatalogues catalogues);
-  // Debug builds run the check over what the engine holds once the tables have loaded, and log what is missing.
+  // Debug builds run the check over what the engine holds, once the start-up has loaded the tables and registered
+  // the shipped figures, and log what is missing.
   static void CheckAtLoad(const ConfigDataManager& configs);
 };

@@ -87,8 +87,8 @@ class ShippedConfigTest : public ConfigTest {
   void SetUp() override {
     UseAssets(ShippedAssets());
     auto init = configs->InitAsync();
-    Run(engine, init);
-    ASSERT_EQ(FailureOf(init), "");
+    tables::Run(engine, init);
+    ASSERT_EQ(tables::FailureOf(init), "");
   }
 };
 

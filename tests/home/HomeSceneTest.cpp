@@ -51,7 +51,7 @@ TEST_F(HomeSceneTest, TheStartUpLandsOnTheBattlePageAndTracksItOnce) {
   EXPECT_TRUE(home->tabController->Toggles()[2]->cacheView->activeSelf());
   EXPECT_TRUE(home->entityContainer->gameObject()->activeSelf());
   EXPECT_EQ(GameServices::Instance().EntityContainer.Get(), home->entityContainer.Get());
-  EXPECT_EQ(home->titleText->text, "Battle tab title");
+  EXPECT_EQ(home->titleText->text, "Battle");
   // The first show selects nothing itself; the bar's own start selects the battle page, once.
   const auto clicks = Events("button_click");
   ASSERT_EQ(clicks.size(), 1u);

@@ -195,7 +195,7 @@ TEST_F(HomeSceneTest, PagesSetTheTitleAndALockedControlTellsThePlayer) {
   Home()->PushLockNotify();
   EXPECT_EQ(SoundsPlaying(SoundName::BUTTON_CLICK), 1);
   engine.Step();
-  EXPECT_EQ(ToastTexts(), std::vector<std::string>{"Not yet unlock"});
+  EXPECT_EQ(ToastTexts(), std::vector<std::string>{"Not unlocked yet"});
 }
 
 TEST_F(HomeSceneTest, ABackgroundChangeLoadsTheAgeBackground) {

@@ -65,7 +65,7 @@ TEST_F(LocksTest, TimelineLockNamesItsTimelineAndToastsOnTap) {
   engine.Step();
   ASSERT_EQ(toasts->_textPosition->Children().size(), 1u);
   EXPECT_EQ(toasts->_textPosition->Children()[0]->gameObject()->GetComponent<Toast>()->_displayText->text,
-            "Not yet unlock");
+            "Not unlocked yet");
   EXPECT_EQ(SoundManager::Instance()->playingAudioSources().back().soundInfo.id, "Click_Sound");
 
   screen->SetActive(false);  // hidden: no tap wiring left

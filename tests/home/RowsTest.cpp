@@ -50,9 +50,10 @@ TEST_F(RowsTest, AgeRowsAroundTheCurrentAge) {
   EXPECT_FALSE(Shown(rows[2]->yellowLine.Get()));
   EXPECT_TRUE(Shown(rows[2]->stateIcon.Get()));
   EXPECT_EQ(rows[2]->stateIcon->sprite.name, "13");
-  EXPECT_EQ(rows[2]->stateName->text, "age_name_13");
-  EXPECT_EQ(rows[2]->stateRange->text, "age_range_13");
-  EXPECT_EQ(rows[2]->stateDescription->text, "age_description_13");
+  EXPECT_EQ(rows[2]->stateName->text, "Dawn of the Bronze Age");
+  EXPECT_EQ(rows[2]->stateRange->text, "3,300 BC – 2,775 BC");
+  EXPECT_EQ(rows[2]->stateDescription->text,
+            "Lead your hoplites, archers and chariots through the Dawn of the Bronze Age.");
   // The future, last age: question marks, no icon, no line.
   EXPECT_FALSE(Shown(rows[3]->stateIcon.Get()));
   EXPECT_EQ(rows[3]->stateIcon->sprite.name, "");

@@ -150,6 +150,7 @@ GENERAL = {
     "dungeon_legend_defeated": "Legends defeated: {0}/{1}",  # killed, total
     "dungeon_boss_drop": "Drops {0} equipment",  # number of draws
     # Battle.
+    "battle_start": "Battle",
     "number_wave_text": "Wave {0}",
     "final_wave_text": "Final wave!",
     "double_gold_description": "Watch an ad to collect x{0} coins",  # multiplier

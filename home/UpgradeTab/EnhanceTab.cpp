@@ -10,7 +10,6 @@
 #include "core/Utilities/Constants/HashTableData.h"
 #include "core/Utilities/Constants/NT.h"
 #include "core/Utilities/Constants/SoundName.h"
-#include "core/Utilities/Extensions/StringExtensions.h"
 #include "core/Utilities/GlobalFunction.h"
 #include "core/Utilities/Localization/LocalizationUtils.h"
 #include "core/Utilities/Notification/NotificationCenter.h"
@@ -48,7 +47,7 @@ bool Affordable(const Progression& p) { return !p.atMax && Coins() >= p.price.va
 // Title, status, price tag and button of one upgrade row.
 void DrawRow(const Progression& p, StatType stat, const std::string& status, engine::Text& title,
              engine::Text& statusText, engine::Text& priceTag, engine::Button& button) {
-  title.text = LocalizationUtils::GetGeneralLocalized(StringExtensions::ToSnakeCase(engine::EnumToString(stat)));
+  title.text = LocalizationUtils::GetStatLocalized(stat);
   statusText.text = status;
   const std::int64_t coins = Coins();
   if (p.atMax) {

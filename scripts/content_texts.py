@@ -158,12 +158,12 @@ GENERAL = {
     "start_unit_health": "of your first unit's health",
     # Progression.
     "upgrade_button": "Upgrade",
-    "evolve_age_button": "Evolve\n<color={0}><size=180%><sprite index=0></size>{1}</color>",  # colour, price
-    "evolve_age_monster_button": "Evolve\n<color={0}><size=180%><sprite index=8></size>{1}</color>",
+    "evolve_age_button": "Evolve <size=180%><sprite index=0></size><color={0}>{1}</color>",  # colour, price
+    "evolve_age_monster_button": "Evolve <size=180%><sprite index=8></size><color={0}>{1}</color>",
     "travel_time_line_button": "Travel",
     "evolve_description": "Evolve to the next age for stronger units and a stronger base.",
-    "travel_requirement": "Reach all {0} ages of this timeline to travel on.",  # ages in the timeline
-    "travel_description": "Travel to timeline {0}: your ages start again, your units grow stronger.",
+    "travel_requirement": "Reach age {0} to travel to the next timeline",  # ages in the timeline
+    "travel_description": "Travel to timeline {0} and start again from its first age",
     "travel_to_timeline": "Timeline {0}",
     "time_line": "Timeline {0}",
     "new_time_line": "New timeline",

@@ -213,7 +213,7 @@ TEST_F(UpgradePagesTest, UnitCardsUnlockForCoinsOnceAndOpenTheirStats) {
   const std::int64_t price = units.GetUnlockData(secondId);
   engine.Step();  // the icons arrive
   EXPECT_EQ(first->background->sprite.name, "sprite-ui-btn-blue");
-  EXPECT_EQ(first->characterName->text, "unit_name_" + std::to_string(first->UnitId()));
+  EXPECT_EQ(first->characterName->text, "Stone Clubman");
   EXPECT_TRUE(first->statButton->interactable);
   EXPECT_FALSE(Shown(first->purchaseButton.Get()));
   EXPECT_EQ(first->icon->sprite.name, std::to_string(units.GetVisualId(first->UnitId())));
@@ -384,7 +384,7 @@ TEST_F(EvolutionPageTest, EvolvingFromHomeOpensTheAnimatedListOfTheNewAge) {
   EXPECT_TRUE(Shown(list->backButton.Get()));
   EXPECT_EQ(row(1)->yellowLine->fillAmount(), 1.0f);
   // The page shows the new age.
-  EXPECT_EQ(page->currentStateName->text, "age_name_" + std::to_string(Age(3).iconId));
+  EXPECT_EQ(page->currentStateName->text, "High Stone Age");
 }
 
 TEST_F(EvolutionPageTest, TravellingFromHomePlaysTheArrivalThenListsTheNewTimeline) {

@@ -31,7 +31,7 @@ TEST_F(HomeProgressionTest, TheStoreWaitsForBattlesAndTheDungeonsForTheSecondTim
   EXPECT_EQ(dungeon->timelineText->text, "Timeline 2");
   ASSERT_TRUE(Tap(dungeon->toastButton.Get()));
   engine.Step();
-  EXPECT_EQ(ToastTexts(), std::vector<std::string>{"Not yet unlock"});
+  EXPECT_EQ(ToastTexts(), std::vector<std::string>{"Not unlocked yet"});
 
   // Shown again after the third battle and the travel: both open.
   User().BattleCount = 3;

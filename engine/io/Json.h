@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <stdexcept>
@@ -16,8 +17,17 @@ class JsonError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// Parses the whole text as one JSON value. Throws JsonError naming the line and column of the fault.
-Json Parse(std::string_view text);
+// Deepest nesting of arrays and objects a parsed text may hold: far above any file or reply the game reads, low
+// enough that code walking a value recursively never runs out of stack.
+inline constexpr std::size_t MaxDepth = 64;
+
+// What a member name that appears twice in one object does: the last value wins in the first one's place, or the
+// text is refused (design data, where a repeated name is an authoring mistake).
+enum class DuplicateKeys { LastWins, Refuse };
+
+// Parses the whole text as one JSON value. Throws JsonError naming the line and column of the fault (never the text
+// read there), for nesting past MaxDepth, and for a repeated member name when asked.
+Json Parse(std::string_view text, DuplicateKeys duplicates = DuplicateKeys::LastWins);
 // Same as Parse, but gives none instead of throwing; the reason goes to *error when given.
 std::optional<Json> TryParse(std::string_view text, std::string* error = nullptr);
 

@@ -1,5 +1,4 @@
 #include <cstdio>
-#include <regex>
 
 #include "core/Data/Records/CloudDocument.h"
 
@@ -29,26 +28,85 @@ std::string DateTimeToIsoText(const DateTime& value) {
   return out + "Z";
 }
 
-DateTime DateTimeFromIsoText(const std::string& text) {
-  static const std::regex pattern(
-      R"((\d{4})-(\d{2})-(\d{2})T(\d{2}):(\d{2}):(\d{2})(?:\.(\d{1,7})\d*)?(Z|([+-])(\d{2}):(\d{2}))?)");
-  std::smatch m;
-  if (!std::regex_match(text, m, pattern)) throw RecordFormatError("not an ISO 8601 date: " + text);
-  auto number = [&](int i) { return std::stoi(m[i].str()); };
-  try {
-    bool hasZone = m[8].matched;
-    DateTime value(number(1), number(2), number(3), number(4), number(5), number(6),
-                   hasZone ? DateTimeKind::Utc : DateTimeKind::Unspecified);
-    if (m[7].matched) {
-      std::string digits = m[7].str();
-      digits.resize(7, '0');
-      value = value.AddTicks(std::stoll(digits));
-    }
-    if (m[9].matched) {
-      std::int64_t offset = (number(10) * 60 + number(11)) * TimeSpan::TicksPerMinute;
-      value = value.AddTicks(m[9].str() == "+" ? -offset : offset);
+namespace {
+
+// Longest date text read: the 28 characters of a full date with seven fraction digits and an offset, with room for
+// a few more fraction digits. Saved text is outside data; anything longer is refused before it is looked at.
+constexpr std::size_t MaxDateText = 48;
+
+// Reads "yyyy-MM-ddTHH:mm:ss[.f+][Z|+hh:mm|-hh:mm]" left to right, one character at a time.
+class IsoReader {
+ public:
+  explicit IsoReader(const std::string& text) : text(text) {}
+
+  int Digits(int count) {
+    int value = 0;
+    for (int i = 0; i < count; ++i) {
+      if (!IsDigit()) Fail();
+      value = value * 10 + (text[pos++] - '0');
     }
     return value;
+  }
+  void Expect(char c) {
+    if (!Take(c)) Fail();
+  }
+  bool Take(char c) {
+    if (pos >= text.size() || text[pos] != c) return false;
+    ++pos;
+    return true;
+  }
+  bool IsDigit() const { return pos < text.size() && text[pos] >= '0' && text[pos] <= '9'; }
+  bool AtEnd() const { return pos == text.size(); }
+  // Ticks of the fraction after the dot: its first seven digits, at least one digit; later digits are dropped.
+  std::int64_t FractionTicks() {
+    if (!IsDigit()) Fail();
+    std::int64_t ticks = 0;
+    int digits = 0;
+    for (; IsDigit(); ++pos, ++digits)
+      if (digits < 7) ticks = ticks * 10 + (text[pos] - '0');
+    for (; digits < 7; ++digits) ticks *= 10;
+    return ticks;
+  }
+  [[noreturn]] void Fail() const { throw RecordFormatError("not an ISO 8601 date: " + text); }
+
+ private:
+  const std::string& text;
+  std::size_t pos = 0;
+};
+
+}  // namespace
+
+DateTime DateTimeFromIsoText(const std::string& text) {
+  if (text.size() > MaxDateText)
+    throw RecordFormatError("date text too long (" + std::to_string(text.size()) + " characters)");
+  IsoReader in(text);
+  int year = in.Digits(4);
+  in.Expect('-');
+  int month = in.Digits(2);
+  in.Expect('-');
+  int day = in.Digits(2);
+  in.Expect('T');
+  int hour = in.Digits(2);
+  in.Expect(':');
+  int minute = in.Digits(2);
+  in.Expect(':');
+  int second = in.Digits(2);
+  std::int64_t fraction = in.Take('.') ? in.FractionTicks() : 0;
+  bool hasZone = false;
+  std::int64_t offset = 0;
+  if (in.Take('Z')) {
+    hasZone = true;
+  } else if (bool plus = in.Take('+'); plus || in.Take('-')) {
+    hasZone = true;
+    int hours = in.Digits(2);
+    in.Expect(':');
+    offset = (hours * 60 + in.Digits(2)) * TimeSpan::TicksPerMinute;
+    if (plus) offset = -offset;
+  }
+  if (!in.AtEnd()) in.Fail();
+  try {
+    DateTime value(year, month, day, hour, minute, second, hasZone ? DateTimeKind::Utc : DateTimeKind::Unspecified);
+    return value.AddTicks(fraction + offset);
   } catch (const std::out_of_range&) {
     throw RecordFormatError("date out of range: " + text);
   }

@@ -27,6 +27,15 @@ TEST(RecordDate, ReadsOffsetsAndRejectsOtherText) {
     EXPECT_THROW(DateTimeFromIsoText(bad), RecordFormatError) << bad;
 }
 
+TEST(RecordDate, FractionDigitsPastTheTickAreDroppedAndAnOverLongTextIsRefused) {
+  EXPECT_EQ(DateTimeFromIsoText("2024-03-01T09:00:00.123456789Z"),
+            DateTime(2024, 3, 1, 9, 0, 0, DateTimeKind::Utc).AddTicks(1234567));
+  std::string longFraction = "2024-03-01T09:00:00." + std::string(26000, '1') + "Z";
+  EXPECT_THROW(DateTimeFromIsoText(longFraction), RecordFormatError);
+  for (const char* bad : {"2024-03-01T09:00:00.Z", "2024-03-01T09:00:00+0200", "+024-03-01T09:00:00Z"})
+    EXPECT_THROW(DateTimeFromIsoText(bad), RecordFormatError) << bad;
+}
+
 TEST(RecordDate, CloudTimestampRoundTrip) {
   DateTime value = DateTime(1970, 1, 5, 0, 0, 1, 250, DateTimeKind::Utc);
   CloudValue stamp = CloudCodec<DateTime>::Write(value);

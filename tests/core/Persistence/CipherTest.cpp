@@ -101,6 +101,26 @@ TEST(BuildSettingsTest, EnvironmentNamesAreUpperSnakeCase) {
   EXPECT_EQ(BuildSettings::EnvironmentName("apiUtilsSecretKey"), "LB_API_UTILS_SECRET_KEY");
 }
 
+TEST(BuildSettingsTest, ASyntaxErrorInOrAfterASecretNamesFileLineAndColumnButNotTheSecret) {
+  fixtures::TempDir dir;
+  auto previous = BuildSettings::File();
+  BuildSettings::SetFile(dir / "settings.json");
+  const std::string secret = "Zq9SecretKeyText";
+  for (std::string fault : {"\t\"", "\x02\"", "\\x\"", "\xc3\"", "", "\" junk"}) {
+    dir.Write("settings.json", "{\n  \"saveCryptoKey\": \"" + secret + fault + "\n}\n");
+    try {
+      BuildSettings::Read("saveCryptoKey");
+      ADD_FAILURE() << fault;
+    } catch (const BuildSettings::Error& e) {
+      std::string message = e.what();
+      EXPECT_NE(message.find((dir / "settings.json").string()), std::string::npos) << message;
+      EXPECT_NE(message.find("line 2, column "), std::string::npos) << message;
+      EXPECT_EQ(message.find("Zq9"), std::string::npos) << message;
+    }
+  }
+  BuildSettings::SetFile(previous);
+}
+
 TEST(BuildSettingsTest, ShippedSettingsHoldUsableCipherKeys) {
   RijndaelCryptoAlgorithm::ResetKey();
   EXPECT_EQ(RijndaelCryptoAlgorithm::Decrypt(RijndaelCryptoAlgorithm::Encrypt("ok")), "ok");

@@ -52,6 +52,57 @@ TEST(Json, BadTextGivesAClearErrorNotACrash) {
   }
 }
 
+TEST(Json, NestingPastTheLimitIsRefusedBeforeItIsBuilt) {
+  auto nested = [](std::size_t depth, char open, char close) {
+    return std::string(depth, open) + std::string(depth, close);
+  };
+  EXPECT_NO_THROW(Parse(nested(engine::json::MaxDepth, '[', ']')));
+  EXPECT_THROW(Parse(nested(engine::json::MaxDepth + 1, '[', ']')), JsonError);
+  std::string deepObjects;
+  for (int i = 0; i < 110000; ++i) deepObjects += "{\"a\":";
+  std::string error;
+  EXPECT_FALSE(TryParse(deepObjects + "1" + std::string(110000, '}'), &error));
+  EXPECT_NE(error.find("nesting deeper than"), std::string::npos) << error;
+  EXPECT_THROW(Parse(std::string(110000, '[')), JsonError);
+}
+
+TEST(Json, ParseErrorsNameLineAndColumnButNeverTheTextRead) {
+  const std::string secret = "s3cr3tK3y";
+  const std::string texts[] = {
+      "{\n  \"key\": \"" + secret + "\t\"\n}",    // a tab inside the text
+      "{\n  \"key\": \"" + secret + "\x01\"\n}",  // a control character
+      "{\n  \"key\": \"" + secret + "\\q\"\n}",   // a bad escape
+      "{\n  \"key\": \"" + secret,                // never closed
+      "{\n  \"key\": \"" + secret + "\xff\"\n}",  // not UTF-8
+      "{\n  \"key\": \"" + secret + "\" x\n}",    // junk just after it
+      "{\n  \"key\": " + secret + "\n}",          // not quoted
+      "{\n  \"key\": 1e999" + secret + "\n}",     // a number out of range
+  };
+  for (const auto& text : texts) {
+    std::string error;
+    EXPECT_FALSE(TryParse(text, &error));
+    EXPECT_EQ(error.find("s3cr3t"), std::string::npos) << error;
+    EXPECT_NE(error.find("line 2, column "), std::string::npos) << error;
+  }
+}
+
+TEST(Json, ARepeatedMemberKeepsItsFirstPlaceWithTheLastValueOrIsRefused) {
+  EXPECT_EQ(Dump(Parse(R"({"a":1,"b":2,"a":3})")), R"({"a":3,"b":2})");
+  EXPECT_THROW(Parse(R"({"a":1,"b":{"c":1,"c":2}})", engine::json::DuplicateKeys::Refuse), JsonError);
+  EXPECT_NO_THROW(Parse(R"({"a":{"c":1},"b":{"c":2}})", engine::json::DuplicateKeys::Refuse));
+
+  // Large objects find their members through an index: order, replacement and refusal hold there too.
+  std::string large = "{";
+  for (int i = 0; i < 200000; ++i) large += "\"" + std::to_string(i) + "\":" + std::to_string(i) + ",";
+  Json parsed = Parse(large + "\"7\":-7}");
+  ASSERT_EQ(parsed.size(), 200000u);
+  const auto& members = parsed.get_ref<const Json::object_t&>();
+  EXPECT_EQ(members.front().first, "0");
+  EXPECT_EQ(members.back().first, "199999");
+  EXPECT_EQ(parsed["7"], -7);
+  EXPECT_THROW(Parse(large + "\"199999\":0}", engine::json::DuplicateKeys::Refuse), JsonError);
+}
+
 TEST(Json, DumpOfTextThatIsNotUtf8Throws) {
   Json value = {{"name", std::string("\xff\xfe")}};
   EXPECT_THROW(Dump(value), JsonError);

@@ -1,6 +1,9 @@
 // The device save path of a late-game main record: a changed record is serialised, digested, encrypted and
-// written atomically; an unchanged one stops at the digest.
+// written atomically; an unchanged one stops at the digest. Last, the read of a very large save.
 #include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <fstream>
 
 #include "bench/support/BenchWorld.h"
 #include "bench/support/LateGamePlayer.h"
@@ -69,6 +72,31 @@ void BM_SaveStepAtomicWrite(benchmark::State& state) {
   for (auto _ : state) engine::File::WriteAllTextAtomic(SaveFilePath<UserInfo>(), cipherText);
 }
 BENCHMARK(BM_SaveStepAtomicWrite)->Unit(benchmark::kMicrosecond);
+
+// The same write and rename without flushing the file and the folder to disk: the difference to the atomic write
+// above is what the flushes cost.
+void BM_SaveStepUnflushedWrite(benchmark::State& state) {
+  SaveWorld world;
+  std::string cipherText = RijndaelCryptoAlgorithm::Encrypt(JsonService::Instance().Serialize(world.User()));
+  std::filesystem::path path = SaveFilePath<UserInfo>();
+  std::filesystem::path temp = path.string() + ".tmp";
+  for (auto _ : state) {
+    std::ofstream(temp, std::ios::binary | std::ios::trunc) << cipherText;
+    std::filesystem::rename(temp, path);
+  }
+}
+BENCHMARK(BM_SaveStepUnflushedWrite)->Unit(benchmark::kMicrosecond);
+
+// Reading a save whose one map has n members (a few MB of text at 200,000): the read stays linear in the size.
+void BM_LoadLargeSave(benchmark::State& state) {
+  SaveWorld world;
+  std::string text = "{\"1\":{";
+  for (int i = 0; i < state.range(0); ++i) text += (i ? ",\"" : "\"") + std::to_string(i) + "\":" + std::to_string(i);
+  text += "}}";
+  for (auto _ : state) benchmark::DoNotOptimize(JsonService::Instance().Deserialize<UserInfo>(text));
+  state.counters["json_bytes"] = double(text.size());
+}
+BENCHMARK(BM_LoadLargeSave)->Arg(50000)->Arg(200000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -18,11 +19,53 @@
 // Device JSON form of the saved records: members under their table keys, every member written (null as null),
 // enumerations as numbers, map keys as text (integers in decimal, enumerations by member name). Reading replaces a
 // member whole when its key is present and not null, keeps the constructor's value otherwise, and ignores unknown
-// members. A value of the wrong kind throws RecordFormatError, which the save loader turns into "no record".
+// members. A value of the wrong kind throws RecordFormatError, unless a MemberRepairs scope is open.
 using Json = engine::json::Json;
 
 struct RecordFormatError : std::runtime_error {
   using std::runtime_error::runtime_error;
+};
+
+// While one is open (on this thread), reading goes member by member: a record member of the wrong kind keeps its
+// default, a list item its type's default, and a map entry is left out; each is noted with its path instead of
+// costing the whole record. The device save loader opens one; cloud documents and replies are read strictly.
+class MemberRepairs {
+ public:
+  MemberRepairs() : outer(current) { current = this; }
+  ~MemberRepairs() { current = outer; }
+  MemberRepairs(const MemberRepairs&) = delete;
+  MemberRepairs& operator=(const MemberRepairs&) = delete;
+
+  // "member 16/1: expected an integer" for each value that kept its default.
+  const std::vector<std::string>& Notes() const { return notes; }
+
+  // Runs read(); inside a scope a failure is noted under path step and read() is abandoned, else it is thrown.
+  template <class Fn>
+  static void Guard(std::string_view step, Fn&& read) {
+    MemberRepairs* scope = current;
+    if (!scope) return read();
+    scope->path.emplace_back(step);
+    try {
+      read();
+    } catch (const RecordFormatError& e) {
+      scope->Note(e.what());
+    } catch (const engine::json::JsonError& e) {
+      scope->Note(e.what());
+    }
+    scope->path.pop_back();
+  }
+
+ private:
+  void Note(const std::string& reason) {
+    std::string where;
+    for (const auto& step : path) where += (where.empty() ? "" : "/") + step;
+    notes.push_back("member " + where + ": " + reason);
+  }
+
+  static inline thread_local MemberRepairs* current = nullptr;
+  MemberRepairs* outer;
+  std::vector<std::string> path;
+  std::vector<std::string> notes;
 };
 
 template <class V, class = void>
@@ -155,7 +198,11 @@ struct JsonCodec<std::vector<V>> {
   static void Read(const Json& in, std::vector<V>& v) {
     if (!in.is_array()) throw RecordFormatError("expected a list");
     v.clear();
-    for (const auto& item : in) v.push_back(item.is_null() ? V{} : ReadJson<V>(item));
+    for (const auto& item : in) {
+      V& read = v.emplace_back();
+      if (item.is_null()) continue;
+      MemberRepairs::Guard(std::to_string(v.size() - 1), [&] { read = ReadJson<V>(item); });
+    }
   }
 };
 
@@ -193,8 +240,11 @@ struct JsonCodec<engine::OrderedMap<K, V>> {
   static void Read(const Json& in, engine::OrderedMap<K, V>& map) {
     if (!in.is_object()) throw RecordFormatError("expected a map");
     map.clear();
-    for (const auto& [text, item] : in.items())
-      map.Set(MapKeyText<K>::Read(text), item.is_null() ? V{} : ReadJson<V>(item));
+    for (const auto& member : in.items()) {
+      const std::string& text = member.key();
+      const Json& item = member.value();
+      MemberRepairs::Guard(text, [&] { map.Set(MapKeyText<K>::Read(text), item.is_null() ? V{} : ReadJson<V>(item)); });
+    }
   }
 };
 
@@ -212,7 +262,7 @@ struct JsonCodec<T> {
       auto it = in.find(std::string(field.key));
       if (it == in.end() || it->is_null()) return;
       using M = typename std::decay_t<decltype(field)>::MemberType;
-      field.Get(record) = ReadJson<M>(*it);
+      MemberRepairs::Guard(field.key, [&] { field.Get(record) = ReadJson<M>(*it); });
     });
   }
 };

@@ -109,6 +109,22 @@ TEST(UserInfoJson, WrongKindsAreFormatErrors) {
   EXPECT_THROW(FromDeviceJson<UserInfo>("{not json"), engine::json::JsonError);
 }
 
+TEST(UserInfoJson, MemberByMemberAWrongKindCostsOnlyThatValue) {
+  RecordFixture fixture;
+  MemberRepairs repairs;
+  UserInfo u = FromDeviceJson<UserInfo>(
+      R"({"5":[4,"x",6],"6":3,"16":{"1":"long","2":7},"40":{"2":{"heroStatus":"bad"}},"42":"tomorrow","41":[]})");
+  EXPECT_EQ(u.ListQuestDaily, (std::vector<int>{4, 0, 6}));
+  EXPECT_EQ(u.CurrentTimeLine, 3);
+  EXPECT_EQ(u.Tracking.OnlineTime, 0);
+  EXPECT_EQ(u.Tracking.IAPCount, 7);
+  ASSERT_TRUE(u.heroData.Contains(2));
+  EXPECT_EQ(u.dateShowRate, UserInfo().dateShowRate);
+  EXPECT_EQ(repairs.Notes().size(), 5u);
+  EXPECT_EQ(repairs.Notes()[0], "member 5/1: expected an integer");
+  EXPECT_EQ(repairs.Notes()[1], "member 16/1: expected an integer");
+}
+
 TEST(UserInfoCloud, DocumentFieldsAndConvertersRoundTrip) {
   RecordFixture fixture;
   UserInfo original = FilledRecord();

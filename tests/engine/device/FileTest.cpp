@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "engine/device/File.h"
 #include "fixtures/TempDir.h"
@@ -43,6 +44,20 @@ TEST(FileTest, CorruptCopiesTakeTheFirstFreeNumber) {
   EXPECT_EQ(dir.Read("UserInfo.kx.1.corrupt"), "one");
   EXPECT_EQ(dir.Read("UserInfo.kx.2.corrupt"), "two");
   EXPECT_FALSE(std::filesystem::exists(dir / "UserInfo.kx"));
+}
+
+TEST(FileTest, OnlyRegularFilesAreReadAndAFifoNeverBlocks) {
+  fixtures::TempDir dir;
+  ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0600), 0);
+  std::filesystem::create_directory(dir / "folder");
+  for (const char* name : {"fifo", "folder"}) {
+    try {
+      File::ReadAllText(dir / name);
+      ADD_FAILURE() << name;
+    } catch (const engine::NotAFileError& e) {
+      EXPECT_NE(std::string(e.what()).find("not a regular file"), std::string::npos) << e.what();
+    }
+  }
 }
 
 }  // namespace

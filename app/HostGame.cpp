@@ -22,7 +22,7 @@ int RunHostGame(const HostOptions& options) {
       }
     }
   }
-  session.Quit();
+  int status = session.Quit();
   std::cout << "lanebattle: ran " << engine.time().frameCount << " frames\n";
-  return 0;
+  return status;
 }

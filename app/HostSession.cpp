@@ -1,7 +1,9 @@
 #include "app/HostSession.h"
 
 #include <filesystem>
+#include <iostream>
 #include <memory>
+#include <string>
 
 #include "core/Data/Crypto/RijndaelCryptoAlgorithm.h"
 #include "core/Data/DataPersistenceManager.h"
@@ -107,4 +109,14 @@ bool HostSession::StartUp(std::string& failure) {
   return true;
 }
 
-void HostSession::Quit() { engine::Application::Current().RaiseQuit(); }
+int HostSession::Quit() {
+  if (quitStatus) return *quitStatus;
+  engine::Application::Current().RaiseQuit();
+  quitStatus = 0;
+  if (auto* persistence = DataPersistenceManager::Instance())
+    for (const std::string& record : persistence->UnsavedRecords()) {
+      std::cerr << "lanebattle: not saved: " << record << "\n";
+      quitStatus = 3;
+    }
+  return *quitStatus;
+}

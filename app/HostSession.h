@@ -29,8 +29,9 @@ class HostSession {
   // The cause of a start-up that has failed; empty while it runs or after it succeeded.
   std::string StartupFailure() const;
   bool AtHome() const { return reachedHome; }
-  // The application closes: the quit save runs.
-  void Quit();
+  // The application closes: the quit save runs. Returns the exit status: 0, or 3 after naming on the error output
+  // each record and file the save could not write. Later calls return the same status.
+  int Quit();
 
   engine::Engine& engine() { return host; }
   RootScene& root() { return *rootScene; }
@@ -41,6 +42,7 @@ class HostSession {
   bool simulatedClock = false;
   bool reachedHome = false;
   FramePacer pacer;
+  std::optional<int> quitStatus;
 };
 
 // The device clock start of a reproducible run: the same for every run, so a seed replays a whole game.

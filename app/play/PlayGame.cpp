@@ -17,7 +17,6 @@ int RunPlay(const HostOptions& options, CommandReader& reader, std::ostream& out
   PlayConsole console(session, out);
   console.Print();
   while (auto line = reader.Next())
-    if (!console.Run(*line)) return 0;
-  session.Quit();
-  return 0;
+    if (!console.Run(*line)) break;
+  return session.Quit();
 }

@@ -1,8 +1,12 @@
 #include "core/Data/DataPersistenceManager.h"
 
+#include <cstdint>
+#include <limits>
+
 #include "core/Data/Player.h"
 #include "core/Services/OnlineServices.h"
 #include "core/Utilities/PlayerSettings.h"
+#include "core/Utilities/Singleton/TypeName.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/device/Application.h"
@@ -29,13 +33,17 @@ void RegisterPlayerSettings() {
   });
 }
 
+// Saves one record; what it could not write stays in unsaved under the record's name until a save succeeds.
 template <class T>
-void SaveRecord(T* record, PlayerSaveLoadService<T>* service, std::exception_ptr& firstError) {
+void SaveRecord(T* record, PlayerSaveLoadService<T>* service, engine::OrderedMap<std::string, std::string>& unsaved,
+                std::exception_ptr& firstError) {
   if (!record || !service) return;
   try {
     service->FlagToSave();
     service->SaveToDevice(*record);
-  } catch (...) {
+    unsaved.Remove(TypeName<T>());
+  } catch (const std::exception& e) {
+    unsaved.Set(TypeName<T>(), e.what());
     if (!firstError) firstError = std::current_exception();
   }
 }
@@ -129,7 +137,8 @@ engine::Task<void> DataPersistenceManager::InitManager() {
 
 void DataPersistenceManager::LoginStartTracking() {
   UserInfo& user = Player::CurrentUser();
-  user.LoginCount += 1;
+  // Counters stop at their largest value rather than wrap.
+  if (user.LoginCount < std::numeric_limits<int>::max()) user.LoginCount += 1;
   if (IsSessionMilestone(user.LoginCount)) OnlineServices::Current().TrackSessionStart(user.LoginCount);
 }
 
@@ -144,7 +153,10 @@ engine::Task<void> DataPersistenceManager::IncOnlineTimeAndAutoSave() {
       countTime += 1;
       if (countTime > 4) {
         UserInfo& user = Player::CurrentUser();
-        user.Tracking.OnlineTime += countTime;
+        std::int64_t& online = user.Tracking.OnlineTime;
+        online = online > std::numeric_limits<std::int64_t>::max() - countTime
+                     ? std::numeric_limits<std::int64_t>::max()
+                     : online + countTime;
         countTime = 0;
         user.ProcessData();
       }
@@ -158,9 +170,15 @@ engine::Task<void> DataPersistenceManager::IncOnlineTimeAndAutoSave() {
 void DataPersistenceManager::ForceSaveGameData() {
   auto& player = Player::Instance();
   std::exception_ptr firstError;
-  SaveRecord(player.userInfo.get(), _userInfoService.get(), firstError);
-  SaveRecord(player.userInfoEvent.get(), _userInfoEventService.get(), firstError);
+  SaveRecord(player.userInfo.get(), _userInfoService.get(), unsaved, firstError);
+  SaveRecord(player.userInfoEvent.get(), _userInfoEventService.get(), unsaved, firstError);
   if (firstError) std::rethrow_exception(firstError);
+}
+
+std::vector<std::string> DataPersistenceManager::UnsavedRecords() const {
+  std::vector<std::string> out;
+  for (const auto& [record, reason] : unsaved) out.push_back(record + ": " + reason);
+  return out;
 }
 
 engine::Task<bool> DataPersistenceManager::ForceSaveGameDataToFirestore() {

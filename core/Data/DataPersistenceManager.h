@@ -1,10 +1,13 @@
 #pragma once
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "core/Data/Sync/PlayerSaveLoadService.h"
 #include "core/Data/UserInfo.h"
 #include "core/Data/UserInfoEvent.h"
 #include "engine/core/Component.h"
+#include "engine/core/OrderedMap.h"
 #include "engine/device/Listeners.h"
 #include "engine/tasks/Task.h"
 
@@ -25,6 +28,9 @@ class DataPersistenceManager : public engine::Component {
   // Saves both records to their device files when their text changed. A failure of either record is thrown after
   // the other one was saved.
   void ForceSaveGameData();
+  // One line per record whose last device save failed: the record, the file and the reason. Empty when every
+  // record's last save was written.
+  std::vector<std::string> UnsavedRecords() const;
   // True when both cloud writes succeeded.
   engine::Task<bool> ForceSaveGameDataToFirestore();
   // Replaces each record whose cloud copy is valid; nothing is replaced when either document does not convert.
@@ -52,4 +58,5 @@ class DataPersistenceManager : public engine::Component {
   std::shared_ptr<PlayerSaveLoadService<UserInfoEvent>> _userInfoEventService;
   engine::ListenerId pauseListener = 0;
   engine::ListenerId quitListener = 0;
+  engine::OrderedMap<std::string, std::string> unsaved;  // by record type name
 };

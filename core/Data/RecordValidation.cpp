@@ -1,24 +1,49 @@
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <string>
 
 #include "core/Data/DesignTableOf.h"
 #include "core/Data/UserInfo.h"
 #include "core/Data/UserInfoEvent.h"
 #include "core/Utilities/Constants/Constants.h"
+#include "core/Utilities/Constants/TimeConstant.h"
 #include "engine/core/Debug.h"
 
 // Loaded records come from files and cloud documents the game does not control. Values the rules use as table
-// indices are brought into what the tables hold before any rule reads them; each repair is logged.
+// indices are brought into what the tables hold, and saved times and counts into a range the game can compute
+// with, before any rule reads them; each repair is logged.
 namespace {
 
-void Clamp(const char* record, const std::string& what, int& value, int low, int high) {
+template <class I>
+void Clamp(const char* record, const std::string& what, I& value, I low, I high) {
   high = std::max(low, high);
-  int repaired = std::clamp(value, low, high);
+  I repaired = std::clamp(value, low, high);
   if (repaired == value) return;
   engine::Debug::LogWarning(std::string("[Data] ") + record + " " + what + " " + std::to_string(value) +
                             " is outside " + std::to_string(low) + ".." + std::to_string(high) + "; set to " +
                             std::to_string(repaired));
   value = repaired;
+}
+
+// Saved stamps are game-epoch seconds written from the game clock, so never before the epoch.
+constexpr DateTime LatestDate = TimeConstant::LatestOutsideTime;
+
+void ClampStamp(const char* record, const std::string& what, std::int64_t& stamp) {
+  Clamp<std::int64_t>(record, what, stamp, 0, TimeConstant::TotalSecond(LatestDate));
+}
+
+void ClampDate(const char* record, const std::string& what, DateTime& date) {
+  if (date >= TimeConstant::JAN1St1970 && date <= LatestDate) return;
+  DateTime repaired = date < TimeConstant::JAN1St1970 ? TimeConstant::JAN1St1970 : LatestDate;
+  engine::Debug::LogWarning(std::string("[Data] ") + record + " " + what + " " + date.ToString() + " is outside " +
+                            TimeConstant::JAN1St1970.ToString() + ".." + LatestDate.ToString() + "; set to " +
+                            repaired.ToString());
+  date = DateTime::SpecifyKind(repaired, date.Kind());
+}
+
+void ClampCount(const char* record, const std::string& what, int& count) {
+  Clamp(record, what, count, 0, std::numeric_limits<int>::max());
 }
 
 int LastLevel(const std::vector<int>& fragmentRequired) { return static_cast<int>(fragmentRequired.size()); }
@@ -65,6 +90,18 @@ void UserInfo::ValidateLoadedRecord() {
     OutfittedEquipments().Remove(slot);
   }
 
+  ClampStamp("UserInfo", "last login", LastLogin);
+  for (auto& [id, offer] : FlashSaleSaveData())
+    ClampStamp("UserInfo", "offer " + std::to_string(id) + " trigger stamp", offer.triggerStamp);
+  if (luckyWheelData) ClampStamp("UserInfo", "lucky wheel ad stamp", luckyWheelData->adsNextStamp);
+  ClampDate("UserInfo", "rate date", dateShowRate);
+  ClampDate("UserInfo", "skip-ads expiry", TimeExpireSkipAds);
+  ClampDate("UserInfo", "seven-day login date", TimeSevenDayLoginReceived);
+  ClampDate("UserInfo", "created time", Tracking.CreatedTime);
+  ClampCount("UserInfo", "login count", LoginCount);
+  ClampCount("UserInfo", "seven-day login count", SevenDayLoginCount);
+  Clamp<std::int64_t>("UserInfo", "online time", Tracking.OnlineTime, 0, std::numeric_limits<std::int64_t>::max());
+
   const auto& runes = DesignTableOf<RuneDataConfig>().CommonRuneConfigs;
   ClampLevels("rune", CurrentRunes, runes.empty() ? 0 : LastLevel(runes.front().fragmentRequired),
               [](RuneData& r) -> int& { return r.level; });
@@ -81,6 +118,7 @@ void UserInfo::ValidateLoadedRecord() {
 }
 
 void UserInfoEvent::ValidateLoadedRecord() {
+  ClampStamp("UserInfoEvent", "event start stamp", startEventStamp);
   int ages = static_cast<int>(DesignTableOf<MonsterTimelineConfig>().items.size());
   Clamp("UserInfoEvent", "player age", CurPlayerAgeIndex, 1, ages);
   Clamp("UserInfoEvent", "enemy age", HighestEnemyAgeIndex, 1, ages);

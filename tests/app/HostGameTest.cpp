@@ -96,4 +96,20 @@ TEST(HostGameTest, AFastRunWaitsForASlowServerAndTakesItsTime) {
   EXPECT_GT((*save)["21"].get<std::int64_t>(), deviceNow + kAhead - 3600);  // the last login follows the server
 }
 
+TEST(HostGameTest, SavesThatStillFailAtTheEndGiveANonZeroStatusNamingTheFile) {
+  fixtures::TempDir dir;
+  testing::internal::CaptureStdout();
+  ASSERT_EQ(RunHostGame(Options(dir, 8)), 0);
+  // A folder where the writer's temporary file goes: every save of the main record fails from now on.
+  std::filesystem::create_directories(dir / "data/Save/UserInfo.kx.tmp/blocked");
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(RunHostGame(Options(dir, 8)), 3);
+  std::string err = testing::internal::GetCapturedStderr();
+  testing::internal::GetCapturedStdout();
+  EXPECT_NE(err.find("lanebattle: not saved: UserInfo: cannot write '" + (dir / "data/Save/UserInfo.kx.tmp").string()),
+            std::string::npos)
+      << err;
+  EXPECT_EQ(err.find("UserInfoEvent"), std::string::npos) << err;
+}
+
 }  // namespace

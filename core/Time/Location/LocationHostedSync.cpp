@@ -32,11 +32,16 @@ std::optional<LocationInbound> LocationHostedSync::ReadAnswer(const engine::Http
   // Without its time the answer would only repeat the device's own clock.
   auto time = json->find(LocationInbound::TimeKey);
   if (time == json->end() || time->is_null()) return std::nullopt;
+  LocationInbound answer;
   try {
-    return JsonService::Instance().DeserializeJson<LocationInbound>(*json);
+    answer = JsonService::Instance().DeserializeJson<LocationInbound>(*json);
   } catch (const std::exception&) {
     return std::nullopt;
   }
+  const std::int64_t LatestMilliseconds =
+      (TimeConstant::LatestOutsideTime.Ticks() - DateTime::UnixEpochTicks) / TimeSpan::TicksPerMillisecond;
+  if (answer.CurrentTimeInMillisecond < 0 || answer.CurrentTimeInMillisecond > LatestMilliseconds) return std::nullopt;
+  return answer;
 }
 
 void LocationHostedSync::SendRequest(const Request& request, std::shared_ptr<FetchState> state) {

@@ -27,6 +27,9 @@ class LocationHostedSync {
   // Plain-HTTP GET of "location/get" with the headers api_version, created_time (Unix seconds of the device clock)
   // and hash (SHA-256 hex of the sum created_time + apiVersion in decimal followed by the shared secret).
   static Request CreateRequest(const ApiUtilsConfigItem& config);
+  // An answer counts only with a success status, a readable body and the time member "7" holding a time between
+  // 1970 and the year 9000 (a time past the calendar would stop the game clock).
+  static std::optional<LocationInbound> ReadAnswer(const engine::HttpResponse& response);
 
  private:
   // What one fetch has heard; each fetch has its own, so a late request of an earlier fetch cannot end a later one.
@@ -35,8 +38,6 @@ class LocationHostedSync {
     int completedRequests = 0;
   };
   static void SendRequest(const Request& request, std::shared_ptr<FetchState> state);
-  // An answer counts only with a success status, a readable body and the time member "7".
-  static std::optional<LocationInbound> ReadAnswer(const engine::HttpResponse& response);
 };
 
 // The entry point of the server-time request.

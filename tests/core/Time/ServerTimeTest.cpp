@@ -4,6 +4,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdlib>
+#include <limits>
 #include <mutex>
 #include <thread>
 
@@ -174,6 +175,14 @@ TEST_F(ServerTimeTest, FailedAnswersEndTheFetchBeforeTheTimeout) {
   EXPECT_FALSE(fetch.Result().has_value());
   EXPECT_LT(engine::Time::realtimeSinceStartup(), 600.0f);
   EXPECT_EQ(noTime.Requests(), 1);
+}
+
+TEST(ServerTimeAnswerTest, ATimeOutsideTheCalendarIsNoAnswer) {
+  engine::Engine engine;
+  for (std::int64_t ms : {std::numeric_limits<std::int64_t>::min(), std::int64_t{-1}, std::int64_t{253402300800000},
+                          std::numeric_limits<std::int64_t>::max()})
+    EXPECT_FALSE(LocationHostedSync::ReadAnswer({200, AnswerAt(ms), ""})) << ms;
+  EXPECT_TRUE(LocationHostedSync::ReadAnswer({200, AnswerAt(1700000000000), ""}));
 }
 
 TEST_F(ServerTimeTest, NoEndpointsEndsAsSoonAsTheTableIsRead) {

@@ -27,7 +27,8 @@ std::shared_ptr<const DataAsset> ContentLoader::ReadDataAsset(const std::string&
   }
   if (!text) throw ContentError("unknown content key '" + key + "': no data asset " + path.string());
   try {
-    return std::make_shared<const DataAsset>(DataAsset{key, json::Parse(*text)});
+    // A member named twice is an authoring mistake that would otherwise lose the first value silently.
+    return std::make_shared<const DataAsset>(DataAsset{key, json::Parse(*text, json::DuplicateKeys::Refuse)});
   } catch (const json::JsonError& e) {
     throw ContentError("content '" + key + "' is not valid JSON: " + e.what());
   }

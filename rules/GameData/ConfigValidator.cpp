@@ -86,6 +86,7 @@ void ConfigValidator::Validate(const ConfigDataManager& configs) {
   ValidateShop(configs);
   ValidateQuests(configs);
   ValidateMeta(configs);
+  ValidateValues(configs);
 }
 
 void ConfigValidator::ValidateSkillRows(const std::string& asset, const ISkillDataConfig& table) {

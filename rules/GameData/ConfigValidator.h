@@ -38,4 +38,5 @@ class ConfigValidator {
   static void ValidateShop(const ConfigDataManager& configs);
   static void ValidateQuests(const ConfigDataManager& configs);
   static void ValidateMeta(const ConfigDataManager& configs);
+  static void ValidateValues(const ConfigDataManager& configs);
 };

@@ -2,6 +2,8 @@
 
 #include <limits>
 
+#include "engine/io/Json.h"
+
 namespace {
 
 std::string Describe(const std::string& asset, const std::string& row, const std::string& field,
@@ -71,7 +73,11 @@ std::int64_t TableReader::IntOf(const Json& v, std::string_view field) const {
 
 float TableReader::FloatOf(const Json& v, std::string_view field) const {
   if (!v.is_number()) Fail(field, "expected a number, got " + v.dump());
-  return static_cast<float>(v.get<double>());
+  try {
+    return engine::json::ToFloat(v);
+  } catch (const engine::json::JsonError&) {
+    Fail(field, "number out of float range: " + v.dump());
+  }
 }
 
 int TableReader::Int(std::string_view field) const {

@@ -95,6 +95,15 @@ TEST_F(ConfigLoaderTest, AnUnreadableTableStopsTheStartUpAndIsNamed) {
   EXPECT_EQ(configs->GetQuestConfig(), nullptr) << "the tables after it are not loaded";
 }
 
+TEST_F(ConfigLoaderTest, AMemberNamedTwiceInATableStopsTheStartUpAndIsNamed) {
+  assets.Write("GameData.TrialPremiumConfig.json",
+               R"({"items": [{"type": 0, "premiumId": 1, "battleCount": 3, "battleCount": -1}]})");
+  LogCapture log;
+  std::string failure = Init();
+  EXPECT_NE(failure.find("GameData.TrialPremiumConfig"), std::string::npos) << failure;
+  EXPECT_NE(failure.find("member \"battleCount\" appears more than once"), std::string::npos) << failure;
+}
+
 TEST_F(ConfigLoaderTest, KeysAreNamesNeverPaths) {
   LogCapture log;
   for (std::string key : {"../GameData.UnitStatConfig", "sub/GameData.UnitStatConfig", ""}) {
@@ -151,6 +160,30 @@ TEST(ConfigCheckTest, MalformedTablesFailWithAnErrorNamingAssetRowAndField) {
        "row skillResourceConfigs[29], field configItems: needs a row for each of the 4 ages of timeline 30, has 3"},
       {"GameData.SkillCommonConfig", [](auto& j) { j["skillResourceConfigs"].erase(4); },
        "field skillResourceConfigs: has no skip rewards for timeline 5"},
+      // Values that would pay the player, rows a first-match lookup never reaches, numbers no float holds.
+      {"GameData.ShopConfig", [](auto& j) { j["items"][0]["priceInUsd"] = -0.99; },
+       "Design table GameData.ShopConfig, row items[0], field priceInUsd: must not be negative"},
+      {"GameData.ShopConfig", [](auto& j) { j["removeAdsIAPs"][0]["rewards"][0]["value"] = -5; },
+       "row removeAdsIAPs[0], field rewards[0].value: must not be negative"},
+      {"GameData.RuneDataConfig", [](auto& j) { j["CommonRuneConfigs"][0]["CostGacha_10"]["value"] = -100; },
+       "row CommonRuneConfigs[0], field CostGacha_10.value: must not be negative"},
+      {"GameData.SkillCommonConfig", [](auto& j) { j["items"][0]["costGacha_1"]["value"] = -1; },
+       "Design table GameData.SkillCommonConfig, row items[0], field costGacha_1.value: must not be negative"},
+      {"GameData.SpawnConfig", [](auto& j) { j["items"].insert(j["items"].begin(), j["items"][0]); },
+       "Design table GameData.SpawnConfig, row items[1], field age: duplicate age"},
+      {"GameData.BossDataConfig", [](auto& j) { j["items"].insert(j["items"].begin(), j["items"][0]); },
+       "Design table GameData.BossDataConfig, row items[1], field age: duplicate age"},
+      {"GameData.LuckyWheelConfig", [](auto& j) { j["items"].insert(j["items"].begin(), j["items"][0]); },
+       "Design table GameData.LuckyWheelConfig, row items[1], field groupId: duplicate groupId"},
+      {"GameData.TrialPremiumConfig", [](auto& j) { j["items"].insert(j["items"].begin(), j["items"][0]); },
+       "Design table GameData.TrialPremiumConfig, row items[1], field type: duplicate type"},
+      {"GameData.UnitStatConfig", [](auto& j) { j["items"][2]["atkSpeed"] = 0; },
+       "Design table GameData.UnitStatConfig, row items[2], field atkSpeed: must be above 0 for a unit that deals "
+       "damage"},
+      {"GameData.UnitStatConfig", [](auto& j) { j["items"][2]["moveSpeed"] = -1.5; },
+       "Design table GameData.UnitStatConfig, row items[2], field moveSpeed: must not be negative"},
+      {"GameData.UnitStatConfig", [](auto& j) { j["items"][3]["hp"] = 1e300; },
+       "Design table GameData.UnitStatConfig, row items[3], field hp: number out of float range"},
   };
   for (const Case& c : cases) {
     fixtures::TempDir broken;

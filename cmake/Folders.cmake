@@ -13,7 +13,7 @@ function(lb_library name)
   if(NOT files)
     set(files ${CMAKE_SOURCE_DIR}/cmake/empty.cpp)
   endif()
-  add_library(${name} STATIC ${files})
+  add_library(${name} ${files})
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
 endfunction()
 

@@ -30,6 +30,12 @@ void ConfigureDevice(const HostOptions& options) {
   if (!options.assetsDir.empty()) engine::ContentLoader::Current().SetAssetsRoot(options.assetsDir);
   if (!options.configFile.empty()) BuildSettings::SetFile(options.configFile);
   RijndaelCryptoAlgorithm::ResetKey();  // read from the settings this run names
+  try {
+    app.version = BuildSettings::Read("applicationVersion");
+    app.identifier = BuildSettings::Read("applicationIdentifier");
+  } catch (const BuildSettings::Error&) {
+    // An unreadable settings file stops the start-up, which names the cause; no version meanwhile.
+  }
 }
 
 void ScriptSdks(const SdkOptions& options) {
@@ -101,8 +107,8 @@ bool HostSession::StartUp(std::string& failure) {
     Step();
     if (failure = StartupFailure(); !failure.empty()) return false;
     if (host.time().unscaledTime > kLongestStartUp) {
-      failure = "the home screen did not show within " + std::to_string(static_cast<int>(kLongestStartUp)) +
-                " game seconds";
+      failure =
+          "the home screen did not show within " + std::to_string(static_cast<int>(kLongestStartUp)) + " game seconds";
       return false;
     }
   }

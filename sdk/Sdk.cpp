@@ -51,4 +51,8 @@ std::shared_ptr<IHapticsSdk> Sdk::MakeSimulated(std::type_identity<IHapticsSdk>)
   return std::make_shared<SimHapticsSdk>();
 }
 
+std::shared_ptr<IPushMessaging> Sdk::MakeSimulated(std::type_identity<IPushMessaging>) {
+  return std::make_shared<SimPushMessaging>();
+}
+
 }  // namespace sdk

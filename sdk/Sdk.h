@@ -11,6 +11,7 @@
 #include "sdk/backend/Backend.h"
 #include "sdk/backend/CrashLog.h"
 #include "sdk/backend/DocumentStore.h"
+#include "sdk/backend/PushMessaging.h"
 #include "sdk/backend/RemoteConfig.h"
 #include "sdk/social/SocialSdk.h"
 #include "sdk/store/StoreSdk.h"
@@ -50,11 +51,12 @@ class Sdk {
   static std::shared_ptr<IAttributionSdk> MakeSimulated(std::type_identity<IAttributionSdk>);
   static std::shared_ptr<ISocialSdk> MakeSimulated(std::type_identity<ISocialSdk>);
   static std::shared_ptr<IHapticsSdk> MakeSimulated(std::type_identity<IHapticsSdk>);
+  static std::shared_ptr<IPushMessaging> MakeSimulated(std::type_identity<IPushMessaging>);
 
   std::tuple<std::shared_ptr<IBackend>, std::shared_ptr<IAnalytics>, std::shared_ptr<ICrashLog>,
              std::shared_ptr<IRemoteConfig>, std::shared_ptr<IAuth>, std::shared_ptr<IDocumentStore>,
              std::shared_ptr<IAdsSdk>, std::shared_ptr<IStoreSdk>, std::shared_ptr<IAttributionSdk>,
-             std::shared_ptr<ISocialSdk>, std::shared_ptr<IHapticsSdk>>
+             std::shared_ptr<ISocialSdk>, std::shared_ptr<IHapticsSdk>, std::shared_ptr<IPushMessaging>>
       slots;
 };
 

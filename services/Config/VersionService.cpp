@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/device/Application.h"
+#include "engine/device/PlayerPrefs.h"
 #include "services/Tracking/FirebaseManager.h"
 #include "services/Tracking/FirebaseRemoteConfigKey.h"
 
@@ -42,6 +43,27 @@ int VersionService::CompareWithAppVersion(const std::string& versionToCompare) {
   return 0;
 }
 
+bool VersionService::IsHigherThanVersion(const std::string& key) {
+  try {
+    std::string remote = FirebaseManager::Instance()->GetValueAsString(key);
+    if (CompareWithAppVersion(remote) < 0) return false;
+    engine::PlayerPrefs::SetString(key, remote);
+    engine::PlayerPrefs::Save();
+    return true;
+  } catch (const std::exception&) {
+    return true;
+  }
+}
+
+bool VersionService::IsHigherThanVersionLocal(const std::string& key) {
+  try {
+    std::string stored = engine::PlayerPrefs::GetString(key);
+    return stored.empty() || CompareWithAppVersion(stored) >= 0;
+  } catch (const std::exception&) {
+    return true;
+  }
+}
+
 bool VersionService::IsEqualVersion(const std::string& key) {
   try {
     sdk::IRemoteConfig* remote = FirebaseManager::Instance()->FirebaseRemoteConfig;
@@ -53,3 +75,9 @@ bool VersionService::IsEqualVersion(const std::string& key) {
 }
 
 bool VersionService::IsAlwaysShowShop() { return IsEqualVersion(FirebaseRemoteConfigKey::VERSION_ALWAY_SHOP_SHOP); }
+
+bool VersionService::IsCanUpdateLater() { return IsHigherThanVersion(FirebaseRemoteConfigKey::KEY_LOWEST_VERSION); }
+
+bool VersionService::IsCanUpdateLaterLocal() {
+  return IsHigherThanVersionLocal(FirebaseRemoteConfigKey::KEY_LOWEST_VERSION);
+}

@@ -1,17 +1,27 @@
 #include "services/Tracking/FirebaseManager.h"
 
+#include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <chrono>
+#include <iterator>
 #include <sstream>
 #include <stdexcept>
 
 #include "core/Data/Player.h"
+#include "core/Utilities/Constants/Constants.h"
 #include "core/Utilities/Constants/NT.h"
 #include "core/Utilities/Constants/TimeConstant.h"
 #include "core/Utilities/Notification/NotificationCenter.h"
+#include "engine/content/ContentLoader.h"
 #include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/device/Application.h"
 #include "engine/tasks/Tasks.h"
+#include "services/Config/VersionService.h"
 #include "services/Mediation/AdsManager.h"
 #include "services/Tracking/FirebaseRemoteConfigKey.h"
 #include "services/Tracking/MktTrackingManager.h"
@@ -29,6 +39,10 @@ sdk::Sdk& Backend() { return sdk::Sdk::Current(); }
 
 void FirebaseManager::OnDestroy() {
   if (Auth) Auth->RemoveStateChangedListener(authListener);
+  if (pushMessaging) {
+    pushMessaging->RemoveMessageReceivedListener(messageListener);
+    pushMessaging->RemoveTokenReceivedListener(tokenListener);
+  }
 }
 
 engine::Task<void> FirebaseManager::InitAsync() {
@@ -42,6 +56,7 @@ engine::Task<void> FirebaseManager::InitAsync() {
   }
   _isInitialized = true;
   RecordCrashlytics("[FIREBASE] Initialize done");
+  RegisterPushHandlers();
   auto& analytics = Backend().Get<sdk::IAnalytics>();
   analytics.SetAnalyticsCollectionEnabled(true);
   analytics.SetSessionTimeoutDuration(std::chrono::minutes(SessionTimeoutMinutes));
@@ -51,6 +66,21 @@ engine::Task<void> FirebaseManager::InitAsync() {
   FirebaseRemoteConfigInitialized();
   NotificationCenter::Instance().Post(NT::FirebaseInitComplete);
 }
+
+void FirebaseManager::RegisterPushHandlers() {
+  // Each start-up replaces the handlers of the one before, so a message is handled once.
+  if (pushMessaging) {
+    pushMessaging->RemoveMessageReceivedListener(messageListener);
+    pushMessaging->RemoveTokenReceivedListener(tokenListener);
+  }
+  pushMessaging = &Backend().Get<sdk::IPushMessaging>();
+  messageListener =
+      pushMessaging->AddMessageReceivedListener([this](const sdk::PushMessage& m) { OnMessageReceived(m); });
+  tokenListener = pushMessaging->AddTokenReceivedListener([this](const std::string& t) { OnTokenReceived(t); });
+}
+
+void FirebaseManager::OnMessageReceived(const sdk::PushMessage&) {}
+void FirebaseManager::OnTokenReceived(const std::string&) {}
 
 void FirebaseManager::FirebaseCrashlyticsInitialized() {
   auto& crashLog = Backend().Get<sdk::ICrashLog>();
@@ -80,6 +110,19 @@ std::string FirebaseManager::GetValueAsString(const std::string& key) const {
   return FirebaseRemoteConfig ? FirebaseRemoteConfig->GetValue(key) : std::string();
 }
 
+std::int64_t FirebaseManager::GetValueAsLong(const std::string& key) const {
+  std::string text = GetValueAsString(key);
+  std::int64_t value = 0;
+  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  return error == std::errc() && end == text.data() + text.size() ? value : 0;
+}
+
+bool FirebaseManager::GetValueAsBool(const std::string& key) const {
+  static constexpr std::string_view truths[] = {"1", "true", "t", "yes", "y", "on"};
+  std::string text = Lower(GetValueAsString(key));
+  return std::find(std::begin(truths), std::end(truths), text) != std::end(truths);
+}
+
 void FirebaseManager::SetDefault() {
   try {
     FirebaseRemoteConfig->SetDefaults(FirebaseRemoteConfigKey::GetDefault());
@@ -90,17 +133,28 @@ void FirebaseManager::SetDefault() {
 
 engine::Task<void> FirebaseManager::FetchData() {
   if (!FirebaseRemoteConfig) co_return;
+  fetchRetryMs = FirstFetchRetryMs;
+  if (fetchRetryWait) fetchRetryWait->Cancel();  // that chain ends; this call fetches now
+  fetchRetryWait.reset();
+  if (fetchInFlight) co_return;
+  co_await FetchOnce();
+}
+
+engine::Task<void> FirebaseManager::FetchOnce() {
   auto token = GetCancellationTokenOnDestroy();
   bool fetched = false;
+  fetchInFlight = true;
   try {
     co_await engine::WithCancellation(FirebaseRemoteConfig->FetchAsync(), token);
     co_await engine::WithCancellation(FirebaseRemoteConfig->ActivateAsync(), token);
     fetched = true;
   } catch (const engine::OperationCanceled&) {
+    fetchInFlight = false;
     throw;
   } catch (const std::exception& e) {
     engine::Debug::LogWarning(std::string("[FIREBASE] Remote config fetch failed: ") + e.what());
   }
+  fetchInFlight = false;
   if (!fetched) {
     RetryFetchData().Forget();
     co_return;
@@ -108,15 +162,42 @@ engine::Task<void> FirebaseManager::FetchData() {
   try {
     _getSuccessRemoteConfig = true;
     NotificationCenter::Instance().Post(NT::RemoteConfigFetchComplete);
+    CheckVersion().Forget();
   } catch (const std::exception& e) {
     engine::Debug::LogException(e);
   }
 }
 
 engine::Task<void> FirebaseManager::RetryFetchData() {
-  // Begins after the failed attempt has ended, never inside it.
-  co_await engine::Yield(GetCancellationTokenOnDestroy());
-  co_await FetchData();
+  // Offline, every attempt fails at once: waiting keeps that from costing a fetch per frame.
+  const int waitMs = fetchRetryMs;
+  fetchRetryMs = std::min(fetchRetryMs * 2, LastFetchRetryMs);
+  fetchRetryWait.emplace();
+  auto wait = engine::CancellationSource::CreateLinked(GetCancellationTokenOnDestroy(), fetchRetryWait->Token());
+  try {
+    co_await engine::Delay(waitMs, engine::DelayType::Real, wait.Token());
+  } catch (const engine::OperationCanceled&) {
+    co_return;  // a new fetch took over, or the facade is gone
+  }
+  fetchRetryWait.reset();
+  co_await FetchOnce();
+}
+
+engine::Task<void> FirebaseManager::CheckVersion() {
+  bool mustUpdate =
+      _getSuccessRemoteConfig ? !VersionService::IsCanUpdateLater() : !VersionService::IsCanUpdateLaterLocal();
+  if (mustUpdate) co_await DisplayUpdateVersion(GetCancellationTokenOnDestroy());
+}
+
+engine::Task<void> FirebaseManager::DisplayUpdateVersion(engine::CancellationToken token) {
+  const std::string key(Constants::UPDATE_VERSION_POPUP);
+  auto panelTemplate = co_await engine::ContentLoader::Current().LoadTemplateAsync(key, token);
+  if (engine::Engine::Current().scene().Find(key)) co_return;  // a gate of an earlier start-up run showed it
+  engine::GameObject* panel = panelTemplate->Instantiate();
+  panel->transform()->localPosition = {0, 0, 0};
+  // The gate often answers while the loading screen is up; the next screen must not take the panel with it.
+  panel->keepAcrossScreens = true;
+  panel->SetActive(true);
 }
 
 engine::Task<FirebaseSignInResult> FirebaseManager::LoginGuest() {
@@ -146,10 +227,40 @@ void FirebaseManager::OnAuthStateChanged() {
   }
 }
 
-void FirebaseManager::RecordCrashlytics(const std::string& content) {
+namespace {
+
+std::string WithElapsed(const std::string& content) {
   std::ostringstream message;
   message << content << " (elapsed=" << engine::Time::realtimeSinceStartup() << "s)";
-  engine::Debug::Log(message.str());
+  return message.str();
+}
+
+bool InEditor() { return engine::Application::Current().isEditor; }
+
+}  // namespace
+
+void FirebaseManager::RecordCrashlytics(const std::string& content) {
+  std::string message = WithElapsed(content);
+  engine::Debug::Log(message);
+  if (!InEditor() && _isStart) Backend().Get<sdk::ICrashLog>().Log(message);
+}
+
+void FirebaseManager::StartLoading() {
+  RecordCrashlytics("[LOADING] Start Loading");
+  _isStart = true;
+}
+
+void FirebaseManager::StopLoading() {
+  RecordCrashlytics("[LOADING] Finish Loading");
+  _isStart = false;
+}
+
+void FirebaseManager::LogCrashlytics(const std::string& content) {
+  if (!InEditor()) Backend().Get<sdk::ICrashLog>().Log(WithElapsed(content));
+}
+
+void FirebaseManager::LogException(const std::string& content) {
+  if (!InEditor()) Backend().Get<sdk::ICrashLog>().RecordException(content);
 }
 
 void FirebaseManager::LogEvent(const std::string& eventName, const std::vector<sdk::AnalyticsParameter>& parameters) {

@@ -33,16 +33,32 @@ class FirebaseManager : public PersistentMonoSingleton<FirebaseManager> {
   sdk::DependencyStatus Status = sdk::DependencyStatus::UnavailableOther;
   sdk::IRemoteConfig* FirebaseRemoteConfig = nullptr;
 
+  // Waits between failed fetches: from the first, doubling up to the last, in real time.
+  static constexpr int FirstFetchRetryMs = 1000;
+  static constexpr int LastFetchRetryMs = 64000;
+
   bool IsInitialized() const { return _isInitialized; }
   bool GetConfigSuccess() const { return _getSuccessRemoteConfig; }
   // The key's activated value, else its default, else the empty text; the empty text without a started backend.
   std::string GetValueAsString(const std::string& key) const;
+  // The same value as a whole number; 0 when it is not one.
+  std::int64_t GetValueAsLong(const std::string& key) const;
+  // The same value as a switch: "true", "1", "yes", "on" (any case) and their one-letter forms are true.
+  bool GetValueAsBool(const std::string& key) const;
 
-  // Start-up: the dependency check, then analytics, crash log, authentication, documents and remote
-  // configuration. A failed check is logged with its status and sets up nothing; it is not an error.
+  // Start-up: the dependency check, then push messages, analytics, crash log, authentication, documents and remote
+  // configuration, then the notification check. A failed check is logged with its status and sets up nothing; it
+  // is not an error.
   engine::Task<void> InitAsync();
-  // Fetches and activates the remote configuration; a failed attempt starts a new one at the next scheduler run.
+  // Fetches and activates the remote configuration, then checks the version gate. A failed attempt is tried again
+  // after a real-time wait (1 s, doubling to 64 s); a call while a wait is pending cuts it short and starts over
+  // from 1 s, and a call while an attempt is in flight leaves that attempt to finish.
   engine::Task<void> FetchData();
+  // The forced-update gate: the panel when this version is below the remote minimum (or, before any fetch
+  // succeeded, below the last minimum this installation met).
+  engine::Task<void> CheckVersion();
+  // Puts the update panel at the scene root, kept across screens; one panel at a time.
+  static engine::Task<void> DisplayUpdateVersion(engine::CancellationToken token);
   engine::Task<FirebaseSignInResult> LoginGuest();
   void OnAuthStateChanged();
   bool IsSignedIn() const;
@@ -95,8 +111,18 @@ class FirebaseManager : public PersistentMonoSingleton<FirebaseManager> {
   void TrackingPurchaseData(const std::string& transaction, const std::string& productId);
   void TrackEvent(const std::string& eventName);
   void TrackButtonClick(const std::string& category, const std::string& name, int id);
-  // The message to the debug log, with the seconds since the application started.
+  // Crash log. Each message gets the seconds since the application started. None of it runs in the editor.
+  // The debug log, and the crash log too while the loading phase is marked.
   void RecordCrashlytics(const std::string& content);
+  void StartLoading();
+  void StopLoading();
+  // The crash log alone.
+  void LogCrashlytics(const std::string& content);
+  // A non-fatal report.
+  void LogException(const std::string& content);
+  // Push messages and tokens: nothing is done with them.
+  void OnMessageReceived(const sdk::PushMessage& message);
+  void OnTokenReceived(const std::string& token);
 
   // Cloud documents. Each throws std::logic_error before the database is started.
   void FirebaseFirestoreInitialized(sdk::DependencyStatus status);
@@ -117,6 +143,8 @@ class FirebaseManager : public PersistentMonoSingleton<FirebaseManager> {
   void FirebaseAuthInitialized();
   void FirebaseRemoteConfigInitialized();
   void SetDefault();
+  void RegisterPushHandlers();
+  engine::Task<void> FetchOnce();
   engine::Task<void> RetryFetchData();
   static engine::Task<std::optional<DocumentSnapshot>> Read(sdk::IDocumentStore* database,
                                                             std::shared_ptr<const DocumentReference> reference);
@@ -126,9 +154,16 @@ class FirebaseManager : public PersistentMonoSingleton<FirebaseManager> {
   std::unique_ptr<FirebaseGuestService> _guestService;
   bool _isInitialized = false;
   bool _getSuccessRemoteConfig = false;
+  bool _isStart = false;
+  bool fetchInFlight = false;
+  int fetchRetryMs = FirstFetchRetryMs;
+  std::optional<engine::CancellationSource> fetchRetryWait;
   sdk::IDocumentStore* database = nullptr;
   std::map<std::pair<std::string, std::string>, std::shared_ptr<const DocumentReference>> _cachedDocRefs;
   engine::ListenerId authListener = 0;
+  sdk::IPushMessaging* pushMessaging = nullptr;
+  engine::ListenerId messageListener = 0;
+  engine::ListenerId tokenListener = 0;
 };
 
 // The "show_limited_offer" event, sent when the record is made; it keeps nothing.

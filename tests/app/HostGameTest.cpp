@@ -5,10 +5,12 @@
 #include <thread>
 
 #include "app/HostGame.h"
+#include "app/HostSession.h"
 #include "core/Data/Crypto/RijndaelCryptoAlgorithm.h"
 #include "core/Time/DateTime.h"
 #include "core/Utilities/Constants/TimeConstant.h"
 #include "core/Utilities/Settings/BuildSettings.h"
+#include "engine/device/Application.h"
 #include "engine/io/Base64.h"
 #include "engine/io/Json.h"
 #include "fixtures/LocalHttpServer.h"
@@ -47,6 +49,13 @@ TEST(HostGameTest, FirstLaunchReachesHomeWithBothSavesAndASecondLaunchLoadsThem)
   testing::internal::GetCapturedStdout();
   EXPECT_EQ(dir.Read("data/analytics.jsonl"),
             battlePage + "{\"event\":\"session_start_2\",\"parameters\":{}}\n" + battlePage);
+}
+
+TEST(HostGameTest, TheBuildSettingsGiveTheApplicationItsVersionAndId) {
+  fixtures::TempDir dir;
+  HostSession session(Options(dir, 1));
+  EXPECT_EQ(engine::Application::Current().version, "1.0.0");
+  EXPECT_EQ(engine::Application::Current().identifier, "com.lanebattle.game");
 }
 
 TEST(HostGameTest, AStartUpThatFailsReportsItsCause) {

@@ -106,7 +106,7 @@ TEST_F(FirebaseManagerTest, AFailedFetchIsTriedAgainUntilItSucceeds) {
   remoteConfig->failingFetches = 3;
   records_test::PostRecorder fetched(std::string(NT::RemoteConfigFetchComplete));
   Firebase().FetchData().Forget();
-  engine.StepUntil([&] { return Firebase().GetConfigSuccess(); }, 100);
+  engine.StepUntil([&] { return Firebase().GetConfigSuccess(); }, 60 * 10);  // waits of 1, 2 and 4 s between
   EXPECT_TRUE(Firebase().GetConfigSuccess());
   EXPECT_EQ(remoteConfig->fetches, 4);
   EXPECT_EQ(fetched.plainPosts, 1);

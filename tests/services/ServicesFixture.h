@@ -34,6 +34,7 @@ class ServicesTest : public ::testing::Test {
     registry.Set<sdk::IAdsSdk>(ads);
     registry.Set<sdk::IStoreSdk>(store);
     registry.Set<sdk::IAttributionSdk>(attribution);
+    registry.Set<sdk::IPushMessaging>(push);
   }
 
   template <class T>
@@ -55,4 +56,5 @@ class ServicesTest : public ::testing::Test {
   std::shared_ptr<sdk::SimAdsSdk> ads = std::make_shared<sdk::SimAdsSdk>();
   std::shared_ptr<sdk::SimStoreSdk> store = std::make_shared<sdk::SimStoreSdk>();
   std::shared_ptr<sdk::SimAttributionSdk> attribution = std::make_shared<sdk::SimAttributionSdk>();
+  std::shared_ptr<sdk::SimPushMessaging> push = std::make_shared<sdk::SimPushMessaging>();
 };

@@ -65,6 +65,7 @@ void DoubleGoldPopup::OnViewAdsSuccess() {
   float coins = static_cast<float>(user.GetResource(ResourceID::CoinInGame)) * multiplier;
   user.SetResource(ResourceID::CoinInGame, SaturatedInt64(coins));
   _isRewarded = true;
+  AdsManager::Instance()->ShowBannerAd();
   if (engine::SceneManager* scenes = manager()) scenes->ClosePopup(*this).Forget();
 }
 
@@ -72,7 +73,12 @@ void DoubleGoldPopup::OnHide() {
   // A close without the ad may show an interstitial; a granted double or a quiet close shows none.
   if (_isRewarded || !RemoteConfigInterstitialUtils::Instance().IsCanShow()) return;
   AdsManager::Instance()->ShowInterstitialAds(
-      InterstitialPlacement, [] { Player::CurrentUser().PopupRemoveAds = true; }, [] {});
+      InterstitialPlacement,
+      [] {
+        Player::CurrentUser().PopupRemoveAds = true;
+        AdsManager::Instance()->ShowBannerAd();
+      },
+      [] { AdsManager::Instance()->ShowBannerAd(); });
 }
 
 void DoubleGoldPopup::ClosePopup() {

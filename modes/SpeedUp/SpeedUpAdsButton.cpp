@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "modes/Common/RewardAdFor.h"
 #include "popups/Store/StoreHelper.h"
+#include "services/Mediation/AdsManager.h"
 
 void SpeedUpAdsButton::Awake() {
   if (button) button->onClick.AddListener([this] { OnClick(); }, this);
@@ -36,4 +37,5 @@ void SpeedUpAdsButton::OnViewAdsSuccess() {
   Player::CurrentUser().SpeedUpRemain = pack ? pack->timeToWatchAds : 0;
   NotificationCenter::Instance().Post(NT::UpdateSpeedUpTimer);
   UpdateVisible();
+  AdsManager::Instance()->ShowBannerAd();
 }

@@ -8,6 +8,7 @@
 #include "modes/Popups/PausePopup.h"
 #include "modes/Popups/StuckSuggest.h"
 #include "rules/Stat/StatHelper.h"
+#include "services/Tracking/FirebaseManager.h"
 
 namespace modes_test {
 namespace {
@@ -41,9 +42,11 @@ TEST_F(DoubleGoldTest, TheAdMultipliesTheCoinsOfTheBattleOnce) {
     DoubleGoldPopup* popup = Open({false, 1, 1, 3});
     EXPECT_NE(popup->description->text.find(c.multiplier), std::string::npos) << popup->description->text;
     EXPECT_EQ(popup->coinText->text, "<size=170%><sprite index=0></size>150");
+    const int banners = world.ads->bannerShows;
     ASSERT_TRUE(popup->doubleCollectButton->Click());
     world.Step(3);
     EXPECT_EQ(Coins(), c.after);
+    EXPECT_EQ(world.ads->bannerShows, banners + 1);
     EXPECT_TRUE(popup->isRewarded());
     EXPECT_FALSE(world.scenes->IsPopupOpen(DoubleGold));
   }
@@ -71,6 +74,42 @@ TEST_F(DoubleGoldTest, TheTipFollowsTheBattleAndOnlyTheCampaignShowsOne) {
   EXPECT_EQ(popup->tips->text, "");
   EXPECT_EQ(popup->popupTitle->text, "Monster coins earned");
   EXPECT_EQ(popup->coinText->text, "<size=170%><sprite index=8></size>150");
+}
+
+TEST(DoubleGoldInterstitialTest, ClosingWithoutTheAdShowsTheInterstitialOnlyWhenTheGateAllowsThenTheBanner) {
+  using End = sdk::SimAdsSdk::InterstitialEnd;
+  struct Case {
+    const char* name;
+    bool gateOpen;
+    End end;
+    bool removeAdsOffer;
+    int banners;
+  };
+  for (Case c : {Case{"gate closed", false, End::Shown, false, 0}, Case{"shown", true, End::Shown, true, 1},
+                 Case{"display failed", true, End::DisplayFailed, false, 1}}) {
+    ModesWorld world;
+    world.ads->interstitialEnd = c.end;
+    world.User().BattleCount = 3;
+    if (c.gateOpen) {
+      world.dataDir.Write("RemoteConfig.json",
+                          R"({"interstitial": {"enable": true, "deltaTime": 0, "afterBattle": 2}})");
+      auto fetch = FirebaseManager::Instance()->FetchData();
+      ASSERT_TRUE(world.engine.StepUntil([&] { return fetch.IsCompleted(); }, 60)) << c.name;
+    }
+    world.Services().PreGameState = GameState::Battle;
+    world.User().SetResource(ResourceID::CoinInGame, 150);
+    auto* popup = dynamic_cast<DoubleGoldPopup*>(world.scenes->ShowPopup(DoubleGold, DataForTips{true, 2, 1, 3}));
+    const int banners = world.ads->bannerShows;
+    ASSERT_TRUE(popup->closeButton->Click()) << c.name;
+    world.Step(3);
+    EXPECT_FALSE(world.scenes->IsPopupOpen(DoubleGold)) << c.name;
+    EXPECT_EQ(world.ads->shownInterstitialPlacements,
+              c.gateOpen ? std::vector<std::string>{"end_battle"} : std::vector<std::string>{})
+        << c.name;
+    EXPECT_EQ(world.User().PopupRemoveAds, c.removeAdsOffer) << c.name;
+    EXPECT_EQ(world.ads->bannerShows, banners + c.banners) << c.name;
+    EXPECT_EQ(world.User().GetResource(ResourceID::CoinInGame), 150) << c.name;
+  }
 }
 
 class PausePopupTest : public ::testing::Test {

@@ -6,7 +6,9 @@
 #include "core/Utilities/Constants/NT.h"
 #include "core/Utilities/Notification/NotificationCenter.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/RawImage.h"
 #include "fixtures/DesignTables.h"
+#include "home/UI/Widgets/BackgroundScroller.h"
 
 namespace modes_test {
 namespace {
@@ -108,9 +110,36 @@ TEST(BattleSceneTest, ExactlyOneOfTheStripAndTheFillImageShowsTheFoodRate) {
   for (auto [speed, fast] : {std::pair{1.5f, true}, std::pair{1.49f, false}, std::pair{2.5f, true}}) {
     ModesWorld world(FoodSpeed(speed));
     BattleScene* screen = world.StartBattle();
-    EXPECT_EQ(screen->backgroundScroller->activeSelf(), fast) << speed;
+    EXPECT_EQ(Shown(screen->backgroundScroller), fast) << speed;
     EXPECT_EQ(Shown(screen->animImage), !fast) << speed;
   }
+}
+
+TEST(BattleSceneTest, TheStripScrollsWhileTheFightRunsAndRestsAtTheEnd) {
+  ModesWorld world(FoodSpeed(2));
+  BattleScene* screen = world.StartBattle();
+  auto* strip = screen->backgroundScroller->gameObject()->GetComponent<engine::RawImage>();
+  ASSERT_NE(strip, nullptr);
+  world.Step(FramesPerSecond);
+  EXPECT_LT(strip->GetTextureOffset(BackgroundScroller::TextureProperty).x, 0);
+  FinishBattle(world, true);
+  EXPECT_FALSE(Shown(screen->backgroundScroller));
+  EXPECT_EQ(strip->GetTextureOffset(BackgroundScroller::TextureProperty), engine::Vector2(0, 0));
+}
+
+TEST(BattleSceneTest, TheBannerShowsWithEveryBattle) {
+  ModesWorld world;
+  const int before = world.ads->bannerShows;
+  for (int battle = 1; battle <= 2; ++battle) {
+    world.StartBattle();
+    EXPECT_EQ(world.ads->bannerShows, before + battle);
+    world.SetState(GameState::EndGame);
+    world.SetState(GameState::Lobby);
+    world.Step();
+  }
+  world.User().IsRemoveAds = true;
+  world.StartBattle();
+  EXPECT_EQ(world.ads->bannerShows, before + 2);
 }
 
 TEST(BattleSceneTest, AFreezeHoldsTheScheduleAndASecondOneReplacesIt) {

@@ -120,8 +120,12 @@ TEST_F(SpeedUpTest, EachKindOfPlayerSeesItsOwnControl) {
 TEST_F(SpeedUpTest, AWatchedAdSwitchesTheGrantedSpeedOnAtOnce) {
   world.StartBattle();
   auto* ads = Control<SpeedUpAdsButton>();
+  const int banners = world.ads->bannerShows;
+  const int hides = world.ads->bannerHides;
   ASSERT_TRUE(ads->button->Click());
-  world.Step(3);  // the ad plays and rewards
+  EXPECT_EQ(world.ads->bannerHides, hides + 1);  // while the ad plays
+  world.Step(3);                                 // the ad plays and rewards
+  EXPECT_EQ(world.ads->bannerShows, banners + 1);
   EXPECT_GT(world.User().SpeedUpRemain, 0);
   EXPECT_FALSE(Shown(ads->button));
   EXPECT_TRUE(Shown(Timer()->button));

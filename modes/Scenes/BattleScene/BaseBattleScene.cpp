@@ -17,9 +17,11 @@
 #include "engine/device/Screen.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/tween/UiTweens.h"
+#include "home/UI/Widgets/BackgroundScroller.h"
 #include "modes/HeroUI/HeroUI.h"
 #include "rules/Quest/QuestHelper.h"
 #include "rules/Stat/StatHelper.h"
+#include "services/Mediation/AdsManager.h"
 
 namespace {
 
@@ -43,6 +45,7 @@ void BaseBattleScene::OnCreated() {
 }
 
 void BaseBattleScene::OnShow() {
+  AdsManager::Instance()->ShowBannerAd();
   GameServices::Instance().EntityContainer = entityContainer;
   LoadBackground(DestroyToken()).Forget();
   UpdatePauseButton();
@@ -139,7 +142,7 @@ void BaseBattleScene::SetFoodSpeed(float foodSpeed) {
   const float perSecond = foodSpeed * StatHelper::GetMultiplierStat(StatType::BonusFoodProduction);
   _timeFood = 1 / perSecond;
   const bool fast = perSecond >= FastFoodPerSecond;
-  if (backgroundScroller) backgroundScroller->SetActive(fast);
+  if (backgroundScroller) backgroundScroller->gameObject()->SetActive(fast);
   if (animImage) animImage->gameObject()->SetActive(!fast);
 }
 

@@ -17,6 +17,7 @@
 #include "engine/ui/Text.h"
 #include "rules/GameData/SpawnConfigs.h"
 
+class BackgroundScroller;
 class HeroUI;
 class SkillButton;
 
@@ -34,7 +35,7 @@ class BaseBattleScene : public engine::Controller {
   engine::Transform* heroUIParent = nullptr;
   std::vector<HeroUI*> heroUIList;
   engine::Image* animImage = nullptr;
-  engine::GameObject* backgroundScroller = nullptr;
+  BackgroundScroller* backgroundScroller = nullptr;
   engine::CanvasGroup* bottomCanvasGroup = nullptr;
   engine::Transform* entityContainer = nullptr;
   engine::Button* pauseButton = nullptr;

@@ -15,6 +15,7 @@
 #include "core/Utilities/TextFormat.h"
 #include "engine/core/GameObject.h"
 #include "engine/scenes/SceneManager.h"
+#include "home/UI/Widgets/BackgroundScroller.h"
 #include "modes/Common/RewardAdFor.h"
 #include "services/Mediation/AdsManager.h"
 #include "services/Tracking/FirebaseManager.h"
@@ -153,7 +154,7 @@ void BattleScene::OnFreeFoodClick() {
 }
 
 void BattleScene::OnEndGame() {
-  if (backgroundScroller) backgroundScroller->SetActive(false);
+  if (backgroundScroller) backgroundScroller->gameObject()->SetActive(false);
   BaseBattleScene::OnEndGame();
   EndBattle();
 }

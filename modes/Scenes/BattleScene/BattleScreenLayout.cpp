@@ -8,7 +8,9 @@
 #include "core/Utilities/Constants/ButtonName.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
+#include "home/UI/Widgets/BackgroundScroller.h"
 #include "modes/HeroUI/HeroUI.h"
 #include "modes/Scenes/BattleScene/BaseBattleScene.h"
 #include "modes/SpeedUp/SpeedUpAdsButton.h"
@@ -107,7 +109,9 @@ engine::Transform* BattleScreenLayout::Build(engine::GameObject& root, BaseBattl
   AddUnitButtons(bottom->transform(), screen);
   AddSkillButtons(bottom->transform(), screen);
   screen.animImage = Child("FoodProgress", bottom->transform())->AddComponent<engine::Image>();
-  screen.backgroundScroller = Child("BackgroundScroller", bottom->transform());
+  engine::GameObject* strip = Child("BackgroundScroller", bottom->transform());
+  strip->AddComponent<engine::RawImage>();
+  screen.backgroundScroller = strip->AddComponent<BackgroundScroller>();
   AddSpeedControls(top);
   return bottom->transform();
 }

@@ -9,6 +9,7 @@
 #include "core/Utilities/Constants/SceneName.h"
 #include "fixtures/PostCounter.h"
 #include "fixtures/ScreenFixture.h"
+#include "home/Locks/SoftTutorial.h"
 #include "home/Scenes/HomeScene/Tabs/BattleTab.h"
 #include "popups/Store/StoreHelper.h"
 #include "rules/GameData/ShopConfig.h"
@@ -84,6 +85,28 @@ TEST_F(BattleTabTest, TheHomeScreenLandsOnThisPageWithBothBasesAndAFadingCover) 
   EXPECT_FALSE(log.Contains(engine::LogType::Exception, ""));
   Pass(std::chrono::milliseconds(1100));
   EXPECT_EQ(Page()->blackCanvas->color.a, 0);
+}
+
+TEST_F(BattleTabTest, TheFirstBattleArrowPointsAtTheStartButtonUntilTheFirstBattleStarts) {
+  StartGame();
+  auto* tutorial = Page()->battleButton->gameObject()->GetComponentInChildren<UI::Tutorial::SoftTutorial>(true);
+  ASSERT_NE(tutorial, nullptr);
+  EXPECT_EQ(tutorial->softTutorialType, SoftTutorialType::FirstBattle);
+  EXPECT_TRUE(tutorial->arrow->activeInHierarchy());
+  ASSERT_TRUE(Tap(Page()->battleButton.Get()));
+  EXPECT_FALSE(tutorial->arrow->activeSelf());
+  GameServices::Instance().SetGameState(GameState::Lobby);
+  root->ShowScreen(std::string(SceneName::HomeScene));
+  engine.Step();
+  EXPECT_TRUE(Page()->battleButton->gameObject()->activeInHierarchy());
+  EXPECT_FALSE(tutorial->arrow->activeInHierarchy());
+}
+
+TEST_F(BattleTabTest, AFirstBattleStartedInAnEarlierRunShowsNoArrow) {
+  StartGame([](UserInfo& user) { user.Tutorial.Complete(SoftTutorialType::FirstBattle); });
+  auto* tutorial = Page()->battleButton->gameObject()->GetComponentInChildren<UI::Tutorial::SoftTutorial>(true);
+  ASSERT_NE(tutorial, nullptr);
+  EXPECT_FALSE(tutorial->gameObject()->activeSelf());
 }
 
 TEST_F(BattleTabTest, TwoArrowTapsInConsecutiveFramesLeaveOneBasePerSideOfTheChosenAge) {

@@ -4,14 +4,15 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
+#include "home/Locks/SoftTutorial.h"
 #include "home/Scenes/HomeScene/Tabs/BattleTab.h"
 
 // The battle page's objects, by name under the page (BattleTab):
-//   BlackCanvas (image), BattleButton (with its Label text), PreviousEnemyStateBtn, NextEnemyStateBtn, SettingBtn,
-//   MonsterEventButton and the offer buttons FlashSaleOneButton, FlashSaleTwoButton, FlashSaleThreeButton,
-//   FlashSaleTimelineButton, FlashSaleRunePurpleButton, FlashSaleRuneGoldButton, FlashSalePremiumHeroButton,
-//   FlashSalePremiumSkillButton (buttons), and QuestView: Description, CurrentTaskText, ResourceText (texts),
-//   ButtonQuest (button) and its attention animator.
+//   BlackCanvas (image), BattleButton (with its Label text and the first-battle arrow), PreviousEnemyStateBtn,
+//   NextEnemyStateBtn, SettingBtn, MonsterEventButton and the offer buttons FlashSaleOneButton, FlashSaleTwoButton,
+//   FlashSaleThreeButton, FlashSaleTimelineButton, FlashSaleRunePurpleButton, FlashSaleRuneGoldButton,
+//   FlashSalePremiumHeroButton, FlashSalePremiumSkillButton (buttons), and QuestView: Description, CurrentTaskText,
+//   ResourceText (texts), ButtonQuest (button) and its attention animator.
 namespace {
 
 using engine::GameObject;
@@ -49,6 +50,7 @@ BattleTab* BattleTab::Build(engine::Transform* parent) {
   page->battleButton = MakeButton("BattleButton", top);
   AddChild<engine::Text>("Label", page->battleButton->transform())->text =
       LocalizationUtils::GetGeneralLocalized("battle_start");
+  UI::Tutorial::SoftTutorial::AddTo(page->battleButton->transform(), SoftTutorialType::FirstBattle);
   page->previousEnemyStateBtn = MakeButton("PreviousEnemyStateBtn", top);
   page->nextEnemyStateBtn = MakeButton("NextEnemyStateBtn", top);
   page->settingBtn = MakeButton("SettingBtn", top);

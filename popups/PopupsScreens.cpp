@@ -4,6 +4,9 @@
 
 #include "core/Utilities/Constants/SceneName.h"
 #include "engine/scenes/SceneManager.h"
+#include "popups/Reward/CollectPopup.h"
+#include "popups/Reward/RuneRewardPopup.h"
+#include "popups/Reward/SkillRewardPopup.h"
 #include "popups/Timeline/MonsterStateInfoPopup.h"
 #include "popups/Timeline/SkipTimelinePopup.h"
 #include "popups/Timeline/TravelTimelinePopup.h"
@@ -13,4 +16,7 @@ void RegisterPopupsScreens(engine::SceneManager& scenes) {
   scenes.Register(std::string(SceneName::TravelTimelinePopup), TravelTimelinePopup::Build);
   scenes.Register(std::string(SceneName::StateInfoPopup), StateInfoPopup::Build);
   scenes.Register(std::string(SceneName::MonsterStateInfoPopup), MonsterStateInfoPopup::Build);
+  scenes.Register(std::string(SceneName::SkillRewardPopup), SkillRewardPopup::Build);
+  scenes.Register(std::string(SceneName::RuneRewardPopup), RuneRewardPopup::Build);
+  scenes.Register(std::string(SceneName::CollectPopup), CollectPopup::Build);
 }

@@ -2,8 +2,24 @@
 
 #include "core/Data/Player.h"
 #include "core/Utilities/Localization/LocalizationUtils.h"
+#include "home/Common/WidgetBuild.h"
 #include "home/Rows/FragmentProgress.h"
 #include "rules/Rune/RuneHelper.h"
+
+RuneItemView* RuneItemView::Build(engine::GameObject& root) {
+  if (!root.GetComponent<engine::RectTransform>()) root.AddComponent<engine::RectTransform>();
+  auto* view = root.AddComponent<RuneItemView>();
+  engine::Transform* t = root.transform();
+  view->background = AddWidget<engine::Image>(t, "background");
+  view->icon = AddWidget<engine::Image>(t, "icon");
+  view->levelText = AddWidget<engine::Text>(t, "levelText");
+  view->progressObject = engine::GameObject::Create("progressObject", t);
+  view->numberFragment = AddWidget<engine::Text>(view->progressObject->transform(), "numberFragment");
+  view->fillAmountLevel = AddWidget<engine::Image>(view->progressObject->transform(), "fillAmountLevel");
+  view->upgradeNotify = engine::GameObject::Create("upgradeNotify", t);
+  view->newTagObj = engine::GameObject::Create("newTagObj", t);
+  return view;
+}
 
 void RuneItemView::SetData(int runeKey) {
   SetPictures(runeKey);

@@ -9,6 +9,10 @@
 // A rune card: a reward card after a draw, or an info card with the rune's level progress.
 class RuneItemView : public engine::Component {
  public:
+  // Fills root with a card: background, icon, levelText, progressObject (numberFragment, fillAmountLevel),
+  // upgradeNotify and newTagObj.
+  static RuneItemView* Build(engine::GameObject& root);
+
   engine::Handle<engine::Image> background;
   engine::Handle<engine::Image> icon;
   engine::Handle<engine::Text> levelText;

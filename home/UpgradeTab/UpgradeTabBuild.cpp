@@ -23,12 +23,6 @@ namespace {
 
 constexpr int UnitCards = 3;  // one per unit of a line-up
 
-engine::Button* AddButton(engine::Transform* parent, const std::string& name) {
-  auto* button = AddWidget<engine::Button>(parent, name);
-  button->gameObject()->AddComponent<engine::Image>();
-  return button;
-}
-
 engine::Button* AddHeldButton(engine::Transform* parent, const std::string& name) {
   engine::Button* button = AddButton(parent, name);
   button->gameObject()->AddComponent<HoldClickableButton>();

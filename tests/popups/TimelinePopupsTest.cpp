@@ -10,8 +10,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/scenes/SceneManager.h"
+#include "fixtures/PopupStack.h"
 #include "fixtures/PostCounter.h"
-#include "fixtures/TablesAndPlayer.h"
 #include "home/Rows/StateInfoItemView.h"
 #include "popups/PopupsScreens.h"
 #include "popups/Timeline/MonsterStateInfoPopup.h"
@@ -20,28 +20,9 @@
 
 namespace {
 
-using engine::GameObject;
-
-class BareScreen : public engine::Controller {};
-
 // A screen stack with the timeline popups over a bare screen.
-class TimelinePopupsTest : public fixtures::TablesAndPlayerTest {
+class TimelinePopupsTest : public fixtures::PopupStackTest {
  protected:
-  TimelinePopupsTest() {
-    scenes = GameObject::Create("Root")->AddComponent<engine::SceneManager>();
-    RegisterPopupsScreens(*scenes);
-    scenes->Register("Screen", [](GameObject& root) { return root.AddComponent<BareScreen>(); });
-    scenes->ShowScreen("Screen");
-  }
-  template <class T = engine::Controller>
-  T* Open(std::string_view name, engine::SceneData data = {}, std::function<void()> onClosed = {}) {
-    return dynamic_cast<T*>(scenes->ShowPopup(std::string(name), std::move(data), {}, std::move(onClosed)));
-  }
-  std::vector<std::string> PopupNames() const {
-    std::vector<std::string> names;
-    for (const auto& popup : scenes->OpenPopups()) names.push_back(popup.name);
-    return names;
-  }
   static float ContentX(StateInfoPopup* list) { return list->scrollView->content->anchoredPosition().x; }
   static std::vector<StateInfoItemView*> Rows(StateInfoPopup* list) {
     std::vector<StateInfoItemView*> rows;
@@ -50,8 +31,6 @@ class TimelinePopupsTest : public fixtures::TablesAndPlayerTest {
     return rows;
   }
   static bool BackShown(StateInfoPopup* list) { return list->backButton->gameObject()->activeSelf(); }
-
-  engine::SceneManager* scenes = nullptr;
 };
 
 TEST_F(TimelinePopupsTest, SkipListsEssenceAndTokensGrantsEverythingOnceThenTravels) {

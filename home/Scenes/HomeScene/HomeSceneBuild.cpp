@@ -121,7 +121,7 @@ engine::Controller* HomeScene::Build(GameObject& root) {
   scene->upgradeTabUI = UpgradeTab::Create(pages);
   BattleTab::Build(pages);
   auto* gacha = AddChild<GachaTab>("GachaTab", pages);
-  gacha->skillTab = AddChild<SkillTab>("SkillTab", gacha->transform());
+  gacha->skillTab = SkillTab::Create(gacha->transform());
   scene->gachaTabUI = gacha;
   AddChild<StoreTab>("StoreTab", pages);
 

@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
-#include "home/Scenes/HomeScene/Tabs/SkillTab.h"
+#include "home/Skill/SkillTab.h"
 #include "home/UI/TabController/IUITabContentDelegate.h"
 
 // Page 3 of the home screen: runes, skills, talents and heroes.

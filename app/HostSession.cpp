@@ -4,6 +4,7 @@
 #include <iostream>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "core/Data/Crypto/RijndaelCryptoAlgorithm.h"
 #include "core/Data/DataPersistenceManager.h"
@@ -65,7 +66,8 @@ HostSession::UtcTime FixedClockStart() {
   return std::chrono::sys_days(std::chrono::year(2026) / 1 / 1) + std::chrono::hours(8);
 }
 
-HostSession::HostSession(const HostOptions& options, std::optional<UtcTime> clockStart) : pacer(options.realtime) {
+HostSession::HostSession(const HostOptions& options, std::optional<UtcTime> clockStart, OutsideRequests requests)
+    : requests(requests), pacer(options.realtime) {
   engine::Random::InitState(options.seed);
   if (clockStart) {
     engine::DeviceClock::Current().SetFake(*clockStart);
@@ -81,12 +83,16 @@ HostSession::~HostSession() = default;
 
 void HostSession::Step() {
   const float dt = engine::Engine::kDefaultDelta;
+  if (requests == OutsideRequests::Awaited)
+    while (engine::HttpClient::InFlight() > 0 && !host.HasPostedWork())
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
   host.Step(dt);
   if (reachedHome && simulatedClock)
     engine::DeviceClock::Current().Advance(
         std::chrono::duration_cast<engine::DeviceClock::Duration>(std::chrono::duration<float>(dt)));
   if (!reachedHome && rootScene->CurrentScreenName() == SceneName::HomeScene) reachedHome = true;
-  pacer.AfterFrame(host.time().realtimeSinceStartup, engine::HttpClient::InFlight() > 0);
+  if (requests == OutsideRequests::Paced)
+    pacer.AfterFrame(host.time().realtimeSinceStartup, engine::HttpClient::InFlight() > 0);
 }
 
 std::string HostSession::StartupFailure() const {

@@ -14,15 +14,21 @@ class RootScene;
 class HostSession {
  public:
   using UtcTime = std::chrono::system_clock::time_point;
+  // How frames meet an outside request in flight. Paced: they keep to the wall clock, so a time-out on it is
+  // measured in real seconds. Awaited: they hold until its answer is in, so the answer lands on the same frame
+  // however long it took, and a seed replays a whole game frame by frame.
+  enum class OutsideRequests { Paced, Awaited };
 
   // With a clock start, the device clock is simulated: it stands at that time and, once the home screen is reached,
   // moves with the game's frames, so long headless runs see days pass. Without one it is the system clock.
-  explicit HostSession(const HostOptions& options, std::optional<UtcTime> clockStart = std::nullopt);
+  explicit HostSession(const HostOptions& options, std::optional<UtcTime> clockStart = std::nullopt,
+                       OutsideRequests requests = OutsideRequests::Paced);
   ~HostSession();
   HostSession(const HostSession&) = delete;
   HostSession& operator=(const HostSession&) = delete;
 
-  // One frame of the default delta, kept to the wall clock with --realtime or while an HTTP request is in flight.
+  // One frame of the default delta, kept to the wall clock with --realtime or while an HTTP request is in flight
+  // (or, awaiting requests, held until its answer is in).
   void Step();
   // Steps until the home screen shows (true) or the start-up fails (false, with its cause).
   bool StartUp(std::string& failure);
@@ -40,6 +46,7 @@ class HostSession {
   engine::Engine host;
   RootScene* rootScene = nullptr;
   bool simulatedClock = false;
+  OutsideRequests requests;
   bool reachedHome = false;
   FramePacer pacer;
   std::optional<int> quitStatus;

@@ -1,5 +1,6 @@
 #include "app/autoplay/AutoPlayer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 
@@ -14,9 +15,6 @@
 #include "modes/HeroUI/HeroUI.h"
 
 namespace {
-
-constexpr const char* kClaimQuest = "ButtonQuest";
-constexpr const char* kStartBattle = "BattleButton";
 
 template <class T>
 T* On(const ScreenWidget& w) {
@@ -40,7 +38,7 @@ bool FreeSkill(const ScreenWidget& w) {
 
 AutoPlayer::AutoPlayer(HostSession& session) : session(session) {}
 
-float AutoPlayer::OnPopup(const std::vector<ScreenWidget>& widgets) {
+float AutoPlayer::ClosePopup(const std::vector<ScreenWidget>& widgets) {
   engine::Controller* popup = session.root().TopPopup();
   // A person closes what opens with its close button, else the back key; a popup that stays after a few back
   // keys gets its first button.
@@ -69,28 +67,82 @@ float AutoPlayer::InFight(const std::vector<ScreenWidget>& widgets) {
   return kFightLook;
 }
 
-bool AutoPlayer::OpenPage(const std::vector<ScreenWidget>& widgets, const char* viewName) {
-  for (const ScreenWidget& w : widgets)
-    if (auto* tab = On<UITabBtn>(w); tab && tab->viewName == viewName && !w.on) return TapWidget(w);
+bool AutoPlayer::OpenPages(const std::vector<ScreenWidget>& widgets, const HomeErrand& e, bool& reachable) {
+  for (const std::string& page : e.pages) {
+    auto tab = std::find_if(widgets.begin(), widgets.end(), [&](const ScreenWidget& w) {
+      auto* button = On<UITabBtn>(w);
+      return button && button->viewName == page;
+    });
+    if (tab != widgets.end() && tab->on) continue;
+    // A tab that is not there, or stays closed after a few taps (locked), keeps the errand from its page.
+    if (tab == widgets.end() || ++tabTaps[tab->object.Get()] > kTabTries || !TapWidget(*tab)) {
+      reachable = false;
+      return false;
+    }
+    return true;
+  }
   return false;
 }
 
-float AutoPlayer::AtHome(const std::vector<ScreenWidget>& widgets) {
-  if (!dynamic_cast<HomeScene*>(session.root().CurrentScreen())) return kMenuLook;  // on its way elsewhere
-  if (OpenPage(widgets, "BattleTab")) return kMenuLook;
-  // The battle page's own buttons, as a person reads them: a finished daily quest's claim turns interactable.
-  for (const char* name : {kClaimQuest, kStartBattle})
+const ScreenWidget* AutoPlayer::ErrandButton(const std::vector<ScreenWidget>& widgets) const {
+  if (errand >= HomeErrands().size()) return nullptr;
+  for (const std::string& name : HomeErrands()[errand].buttons)
     for (const ScreenWidget& w : widgets)
-      if (w.name == name && TapWidget(w)) return kMenuLook;
+      if (w.name == name && w.interactable && !fruitless.count(w.object.Get())) return &w;
+  return nullptr;
+}
+
+void AutoPlayer::Judge(std::optional<ErrandTap>& tap) {
+  if (tap && tap->widget && tap->before == ProgressMark::Now()) fruitless.insert(tap->widget.Get());
+  tap.reset();
+}
+
+void AutoPlayer::NewVisit() {
+  errand = 0;
+  tabTaps.clear();
+  fruitless.clear();
+  pageTap.reset();
+  popupTap.reset();
+}
+
+float AutoPlayer::AtHome(const std::vector<ScreenWidget>& widgets) {
+  Judge(popupTap);
+  if (session.root().TopPopup()) {
+    // A popup an errand's tap opened may hold the errand's next button (a claim, an entry).
+    if (const ScreenWidget* w = ErrandButton(widgets)) {
+      popupTap = ErrandTap{w->object, ProgressMark::Now()};
+      TapWidget(*w);
+      return kMenuLook;
+    }
+    return ClosePopup(widgets);
+  }
+  backPresses = 0;
+  Judge(pageTap);
+  if (!dynamic_cast<HomeScene*>(session.root().CurrentScreen())) return kMenuLook;  // on its way elsewhere
+  const auto& errands = HomeErrands();
+  for (; errand < errands.size(); ++errand, tabTaps.clear()) {
+    const HomeErrand& e = errands[errand];
+    if (e.wanted && !e.wanted(lastBattleWon)) continue;
+    bool reachable = true;
+    if (OpenPages(widgets, e, reachable)) return kMenuLook;
+    if (!reachable) continue;
+    if (const ScreenWidget* w = ErrandButton(widgets)) {
+      pageTap = ErrandTap{w->object, ProgressMark::Now()};
+      TapWidget(*w);
+      return kMenuLook;
+    }
+  }
+  NewVisit();  // nothing started a battle: look at everything again
   return kMenuLook;
 }
 
 float AutoPlayer::Act() {
   auto widgets = ReachableWidgets(session.root());
-  if (session.root().TopPopup()) return OnPopup(widgets);
+  if (!watch.InBattle()) return AtHome(widgets);
+  NewVisit();
+  if (session.root().TopPopup()) return ClosePopup(widgets);
   backPresses = 0;
-  if (watch.InBattle()) return InFight(widgets);
-  return AtHome(widgets);
+  return InFight(widgets);
 }
 
 bool AutoPlayer::Play(int battles, const BattleEnded& onBattle, std::string& failure) {
@@ -104,6 +156,7 @@ bool AutoPlayer::Play(int battles, const BattleEnded& onBattle, std::string& fai
       if (auto record = watch.Observe()) {
         ++ended;
         lastEnd = session.engine().time().unscaledTime;
+        lastBattleWon = record->won;
         onBattle(*record);
       }
     }

@@ -39,8 +39,8 @@ int RunAutoplay(const HostOptions& host, const AutoplayOptions& options, std::os
       return 2;
     }
   }
-  // A fixed clock start: one seed replays the same game.
-  HostSession session(host, FixedClockStart());
+  // A fixed clock start and outside answers awaited frame by frame: one seed replays the same game.
+  HostSession session(host, FixedClockStart(), HostSession::OutsideRequests::Awaited);
   if (std::string failure; !session.StartUp(failure)) {
     std::cerr << "lanebattle: start-up failed: " << failure << "\n";
     return 1;

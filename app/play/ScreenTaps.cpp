@@ -25,15 +25,18 @@ std::vector<ScreenWidget> ReachableWidgets(RootScene& root) {
 bool TapWidget(const ScreenWidget& w) {
   engine::GameObject* go = w.object.Get();
   if (!go || !w.interactable) return false;
+  // A finger presses and releases before the click: a hold-to-repeat button acts on the release.
+  bool pressed = false;
+  if (w.holdable && engine::EventSystem::current().PointerDown(go)) {
+    engine::EventSystem::current().PointerUp(go);
+    pressed = true;
+  }
   switch (w.kind) {
     case ScreenWidget::Kind::Button:
-      return go->GetComponent<engine::Button>()->Click();
+      return go->GetComponent<engine::Button>()->Click() || pressed;
     case ScreenWidget::Kind::Toggle:
-      return go->GetComponent<engine::Toggle>()->Click();
+      return go->GetComponent<engine::Toggle>()->Click() || pressed;
     default:
-      if (!w.holdable) return false;
-      engine::EventSystem::current().PointerDown(go);
-      engine::EventSystem::current().PointerUp(go);
-      return true;
+      return pressed;
   }
 }

@@ -57,6 +57,11 @@ void Engine::PostToMainThread(std::function<void()> fn) {
   mainThreadQueue.push_back(std::move(fn));
 }
 
+bool Engine::HasPostedWork() {
+  std::lock_guard lock(queueMutex);
+  return !mainThreadQueue.empty();
+}
+
 void Engine::DrainMainThreadQueue() {
   std::vector<std::function<void()>> batch;
   {

@@ -56,6 +56,8 @@ class Engine {
 
   // Thread-safe: runs fn on the main loop in the Tasks stage of a coming frame.
   void PostToMainThread(std::function<void()> fn);
+  // Thread-safe: whether posted work waits for the next frame.
+  bool HasPostedWork();
 
   // Per-engine services (tween manager, content loader, ...) created on first use, destroyed with the engine
   // in reverse order of creation, after the scene.

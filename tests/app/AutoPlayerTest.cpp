@@ -23,7 +23,7 @@ class AutoPlayerTest : public testing::Test {
     EXPECT_TRUE(session.StartUp(failure)) << failure;
   }
   fixtures::TempDir dir;
-  HostSession session{OptionsIn(dir), FixedClockStart()};
+  HostSession session{OptionsIn(dir), FixedClockStart(), HostSession::OutsideRequests::Awaited};
 };
 
 TEST_F(AutoPlayerTest, ABattleIsReportedOnceTheGameIsBackInTheLobby) {
@@ -77,6 +77,53 @@ TEST_F(AutoPlayerTest, ClosesWhatOpensAndReportsTheScreenItIsStuckOn) {
   EXPECT_FALSE(session.root().TopPopup());
   // The screen it is stuck on is printed.
   EXPECT_EQ(failure.rfind("no battle ended in 1800 game seconds, on this screen:\n== ", 0), 0u) << failure;
+}
+
+TEST(AutoPlayerHomeTest, EvolvesBeforeItSpendsTheCoinsOnUnitsAndUpgrades) {
+  struct Case {
+    std::int64_t coins;
+    int ageFought;  // the player's own age in the battle after the visit home
+    bool unitsBought, upgraded;
+  };
+  // Evolving (3000 coins) starts the coins and levels over; 2000 coins buy both locked units (400, 1200) and food
+  // levels with the rest.
+  for (const Case& c : {Case{5000, 2, false, false}, Case{2000, 1, true, true}}) {
+    fixtures::TempDir dir;
+    HostSession session{OptionsIn(dir), FixedClockStart(), HostSession::OutsideRequests::Awaited};
+    std::string failure;
+    ASSERT_TRUE(session.StartUp(failure)) << failure;
+    UserInfo& user = Player::CurrentUser();
+    user.SetResource(ResourceID::Coin, c.coins);
+    AutoPlayer player(session);
+    std::vector<BattleRecord> records;
+    ASSERT_TRUE(player.Play(
+        1, [&](BattleRecord r) { records.push_back(r); }, failure))
+        << failure;
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].playerAge, c.ageFought) << c.coins;
+    int unlocked = 0;
+    for (auto& [unit, isUnlocked] : user.CurrentUnits) unlocked += isUnlocked ? 1 : 0;
+    EXPECT_EQ(unlocked, c.unitsBought ? 3 : 1) << c.coins;
+    EXPECT_EQ(user.CurFoodLevel > 1, c.upgraded) << c.coins;
+  }
+}
+
+TEST_F(AutoPlayerTest, ANewPlayerReachesTheSecondAgeOfTheFirstTimelineWithinThirtyBattles) {
+  AutoPlayer player(session);
+  std::string failure;
+  int battles = 0;
+  bool reached = false;
+  while (!reached && battles < 30) {
+    ASSERT_TRUE(player.Play(
+        1,
+        [&](BattleRecord r) {
+          ++battles;
+          reached = r.timeline == 1 && r.playerAge == 2;
+        },
+        failure))
+        << failure;
+  }
+  EXPECT_TRUE(reached) << "after " << battles << " battles";
 }
 
 }  // namespace

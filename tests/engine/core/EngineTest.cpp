@@ -44,9 +44,12 @@ TEST_F(EngineTest, PipelineRunsStagesInFixedOrder) {
   engine.AddHook(Engine::Stage::Animation, [&] { log.push_back("anim"); });
   engine.AddHook(Engine::Stage::LateFrame, [&] { log.push_back("late"); });
   go->GetComponent<Probe>()->Invoke("x", 0, [&] { log.push_back("invoke"); });
+  EXPECT_FALSE(engine.HasPostedWork());
   engine.PostToMainThread([&] { log.push_back("queue"); });
+  EXPECT_TRUE(engine.HasPostedWork());
   log.clear();
   engine.Step();
+  EXPECT_FALSE(engine.HasPostedWork());
   EXPECT_EQ(log, (std::vector<std::string>{"p:Start", "p:Update", "frame", "queue", "invoke", "tasks", "tweens", "anim",
                                            "p:LateUpdate", "late"}));
 }

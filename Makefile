@@ -4,7 +4,7 @@ JOBS ?= $(shell nproc)
 BUILD ?= build/release
 ARGS ?=
 
-.PHONY: run test bench sanitize deps configure build clean
+.PHONY: run test bench sanitize fuzz deps configure build clean
 
 deps:
 	@scripts/install-deps.sh
@@ -27,6 +27,20 @@ sanitize: deps
 	@cmake --preset asan >/dev/null
 	@cmake --build build/asan -j $(JOBS)
 	ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --test-dir build/asan -j $(JOBS) --output-on-failure
+
+# Only the fuzz targets, built with clang under libFuzzer, AddressSanitizer and UndefinedBehaviorSanitizer, then each
+# run for FUZZ_SECONDS from its seeds in fuzz/corpus/<target>. New inputs go to build/fuzz/corpus, never into the
+# repository; the first target that finds a crash stops the run, its input kept in build/fuzz/found/<target>.
+FUZZ_SECONDS ?= 20
+fuzz: deps
+	@cmake --preset fuzz >/dev/null
+	@cmake --build build/fuzz -j $(JOBS) --target fuzz_all
+	@for t in build/fuzz/fuzz/fuzz_*; do \
+	  name=$${t##*/fuzz_}; mkdir -p build/fuzz/corpus/$$name build/fuzz/found/$$name; \
+	  echo "fuzz: $$name for $(FUZZ_SECONDS) s"; \
+	  "$$t" -max_total_time=$(FUZZ_SECONDS) -timeout=20 -rss_limit_mb=2048 -print_final_stats=1 \
+	    -artifact_prefix=build/fuzz/found/$$name/ build/fuzz/corpus/$$name fuzz/corpus/$$name || exit 1; \
+	done
 
 # Every benchmark program in turn, each figure the median of BENCH_REPS runs; stops at the first that fails.
 BENCH_REPS ?= 5

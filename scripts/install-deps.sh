@@ -3,7 +3,8 @@
 # shards), only when something is missing.
 set -euo pipefail
 packages=(cmake ninja-build g++ nlohmann-json3-dev libcpp-httplib-dev libssl-dev libsqlite3-dev
-  libgtest-dev googletest libgmock-dev libbenchmark-dev libcli11-dev libreadline-dev chromium parallel)
+  libgtest-dev googletest libgmock-dev libbenchmark-dev libcli11-dev libreadline-dev chromium parallel clang
+  libclang-rt-14-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

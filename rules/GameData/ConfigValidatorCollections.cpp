@@ -56,8 +56,9 @@ void ConfigValidator::ValidateEquipment(const ConfigDataManager& configs) {
   }
   for (auto& [rarity, rarityName] : engine::EnumNames<Rarity>::values)
     for (auto& [type, typeName] : engine::EnumNames<EqmType>::values) {
-      auto count = std::count_if(equipment.items.begin(), equipment.items.end(),
-                                 [&](const EqmInfo& e) { return e.rarity == rarity && e.eqmType == type; });
+      auto count = std::count_if(
+          equipment.items.begin(), equipment.items.end(),
+          [rarity = rarity, type = type](const EqmInfo& e) { return e.rarity == rarity && e.eqmType == type; });
       Require(count >= kItemsPerRarityAndType, key, "", "items",
               "needs " + Id(kItemsPerRarityAndType) + " items of rarity " + std::string(rarityName) + " and type " +
                   std::string(typeName) + ", has " + Id(static_cast<int>(count)));

@@ -7,6 +7,8 @@
 #include "popups/Reward/CollectPopup.h"
 #include "popups/Reward/RuneRewardPopup.h"
 #include "popups/Reward/SkillRewardPopup.h"
+#include "popups/Rune/EqmGachaRatePopup.h"
+#include "popups/Rune/RuneInfoPopup.h"
 #include "popups/Timeline/MonsterStateInfoPopup.h"
 #include "popups/Timeline/SkipTimelinePopup.h"
 #include "popups/Timeline/TravelTimelinePopup.h"
@@ -19,4 +21,6 @@ void RegisterPopupsScreens(engine::SceneManager& scenes) {
   scenes.Register(std::string(SceneName::SkillRewardPopup), SkillRewardPopup::Build);
   scenes.Register(std::string(SceneName::RuneRewardPopup), RuneRewardPopup::Build);
   scenes.Register(std::string(SceneName::CollectPopup), CollectPopup::Build);
+  scenes.Register(std::string(SceneName::RuneInfoPopup), RuneInfoPopup::Build);
+  scenes.Register(std::string(SceneName::EqmGachaRatePopup), EqmGachaRatePopup::Build);
 }

@@ -43,9 +43,10 @@ class StatHelper {
   static float GetDefaultValue(StatType statType);
   // Empties all six caches; tables already handed out stay valid for their holders.
   static void ResetCache();
+  // Whether the stat sums its bonuses from 0 (Constants::STAT_PERCENTAGE) rather than multiplying factors from 1.
+  static bool IsPercentage(StatType statType);
 
  private:
-  static bool IsPercentage(StatType statType);
   static SharedStatDictionary GetBonusStatFromIAP();
   // Combines a source into the running combination; a running value of 0 or less is replaced, not combined.
   static void AppendWith(StatDictionary& target, const StatDictionary& source);

@@ -67,8 +67,9 @@ TEST_F(HomeSceneTest, EachPageIsRecordedOnceAndTrackedByItsNameTheBattlePageNeve
   StartGame([](UserInfo& user) { user.BattleCount = 3; });  // the store's lock is lifted
   for (int round = 0; round < 2; ++round)
     for (int tab : {0, 1, 3, 4, 2}) ASSERT_TRUE(Tap(Tab(tab)));
-  // The upgrade page's enhance page records itself (3) as it reloads, before the home screen records the page.
-  EXPECT_EQ(User().ClickedTab, (std::vector<int>{1, 3, 2, 12, 6}));
+  // The upgrade page's enhance page records itself (3) and the gacha page its hero page (14) as they reload, before
+  // the home screen records the page.
+  EXPECT_EQ(User().ClickedTab, (std::vector<int>{1, 3, 2, 14, 12, 6}));
   EXPECT_EQ(ClickNames(), (std::vector<std::string>{"battle", "dungeon", "upgrade", "card", "shop", "battle", "dungeon",
                                                     "upgrade", "card", "shop", "battle"}));
   EXPECT_EQ(Home()->CurrentTabIndex(), 2);

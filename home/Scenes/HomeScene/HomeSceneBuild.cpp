@@ -1,6 +1,7 @@
 #include <array>
 #include <string>
 
+#include "core/Scenes/PopupManager.h"
 #include "core/UI/Badge/UIBadge.h"
 #include "core/Utilities/Localization/LocalizationUtils.h"
 #include "engine/core/GameObject.h"
@@ -12,16 +13,18 @@
 #include "home/Scenes/HomeScene/Tabs/BattleTab.h"
 #include "home/Scenes/HomeScene/Tabs/DungeonTab.h"
 #include "home/Scenes/HomeScene/Tabs/StoreTab.h"
+#include "popups/Rune/RuneGachaRatePopup.h"
+#include "popups/Rune/RuneTotalBoostPopup.h"
 
 // The home screen's objects, by name under the screen's root:
 //   Background (sprite renderer), EntityContainer, Title (text),
 //   ResourceBar/CoinCounter and ResourceBar/GemCounter (each with Value text and Icon image),
-//   ContentView with the pages DungeonTab, UpgradeTab, BattleTab (see BattleTabBuild.cpp), GachaTab (SkillTab under
-//   it), StoreTab,
-//   TabBar with the buttons TabDungeon, TabUpgrade, TabBattle, TabGacha, TabStore, each a toggle with its Name
-//   text, Icon image and Badge red dot (its Mark under it); TabStore/Lock covers the store until enough battles,
-//   TabDungeon/Lock (a button with its Text) the dungeons until their timeline, TabUpgrade/Tutorial/Arrow points at
-//   the upgrade page.
+//   ContentView with the pages DungeonTab (see DungeonTab.h), UpgradeTab, BattleTab (see BattleTabBuild.cpp), GachaTab
+//   (SkillTab under it), StoreTab (see StoreTab.h), TabBar with the buttons TabDungeon, TabUpgrade, TabBattle,
+//   TabGacha, TabStore, each a toggle with its Name text, Icon image and Badge red dot (its Mark under it);
+//   TabStore/Lock covers the store until enough battles, TabDungeon/Lock (a button with its Text) the dungeons until
+//   their timeline, TabUpgrade/Tutorial/Arrow points at the upgrade page. PopupManager with the in-screen popups
+//   RuneGachaRatePopup and RuneTotalBoostPopup (inactive until shown).
 namespace {
 
 using engine::GameObject;
@@ -58,21 +61,6 @@ UIResource* MakeCounter(const std::string& name, ResourceID type, engine::Transf
   counter->numLb = AddChild<engine::Text>("Value", go->transform());
   counter->icon = AddChild<engine::Image>("Icon", go->transform());
   return counter;
-}
-
-void MakeTabButton(const TabSpec& spec, engine::Transform* bar) {
-  GameObject* go = GameObject::Create(spec.buttonName, bar);
-  go->AddComponent<engine::Toggle>();
-  auto* button = go->AddComponent<UITabBtn>();
-  button->viewName = spec.viewName;
-  button->nameTab = AddChild<engine::Text>("Name", go->transform());
-  button->nameTab->text = LocalizationUtils::GetGeneralLocalized(spec.nameKey);
-  button->icon = AddChild<engine::Image>("Icon", go->transform());
-  GameObject* badgeObject = GameObject::Create("Badge", go->transform());
-  auto* badge = badgeObject->AddComponent<UIBadge>();
-  badge->type = spec.badge;
-  badge->redNotice = GameObject::Create("Mark", badgeObject->transform());
-  button->uiBadge = badge;
 }
 
 UITabBtn* TabButton(const UITabController& bar, int index) {
@@ -117,19 +105,23 @@ engine::Controller* HomeScene::Build(GameObject& root) {
   // The pages stand ready under the content area, so the gacha and upgrade pages exist before their first opening.
   auto* content = AddChild<engine::RectTransform>("ContentView", top);
   engine::Transform* pages = content->transform();
-  AddChild<DungeonTab>("DungeonTab", pages);
+  DungeonTab::Build(pages);
   scene->upgradeTabUI = UpgradeTab::Create(pages);
   BattleTab::Build(pages);
-  auto* gacha = AddChild<GachaTab>("GachaTab", pages);
-  gacha->skillTab = SkillTab::Create(gacha->transform());
-  scene->gachaTabUI = gacha;
-  AddChild<StoreTab>("StoreTab", pages);
+  scene->gachaTabUI = GachaTab::Build(pages);
+  StoreTab::Build(pages);
 
   auto* tabBar = AddChild<UITabController>("TabBar", top);
   tabBar->contentView = content;
   tabBar->defaultTab = BattleTabIndex;
-  for (const TabSpec& spec : Tabs) MakeTabButton(spec, tabBar->transform());
+  for (const TabSpec& spec : Tabs)
+    UITabBtn::Create(tabBar->transform(), spec.buttonName, spec.viewName, spec.nameKey, spec.badge);
   AddLocksAndArrows(*tabBar);
   scene->tabController = tabBar;
+
+  // The rune page's two in-screen popups, reached through the screen's popup manager.
+  auto* popups = AddChild<PopupManager>("PopupManager", top);
+  popups->runeGachaRatePopup = RuneGachaRatePopup::Build(top);
+  popups->runeTotalBoostPopup = RuneTotalBoostPopup::Build(top);
   return scene;
 }

@@ -1,7 +1,9 @@
 #include "home/UI/TabController/UITabBtn.h"
 
+#include "core/Utilities/Localization/LocalizationUtils.h"
 #include "engine/content/ContentLoader.h"
 #include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 
 namespace {
@@ -16,6 +18,23 @@ void SetLook(UITabBtn& button, float fontSize, engine::Vector3 iconPosition, eng
 }
 
 }  // namespace
+
+UITabBtn* UITabBtn::Create(engine::Transform* bar, const std::string& name, const std::string& viewName,
+                           std::string_view titleKey, BadgeType badge) {
+  engine::GameObject* go = engine::GameObject::Create(name, bar);
+  go->AddComponent<engine::Toggle>();
+  auto* button = go->AddComponent<UITabBtn>();
+  button->viewName = viewName;
+  button->nameTab = engine::GameObject::Create("Name", go->transform())->AddComponent<engine::Text>();
+  button->nameTab->text = LocalizationUtils::GetGeneralLocalized(titleKey);
+  button->icon = engine::GameObject::Create("Icon", go->transform())->AddComponent<engine::Image>();
+  engine::GameObject* badgeObject = engine::GameObject::Create("Badge", go->transform());
+  auto* uiBadge = badgeObject->AddComponent<UIBadge>();
+  uiBadge->type = badge;
+  uiBadge->redNotice = engine::GameObject::Create("Mark", badgeObject->transform());
+  button->uiBadge = uiBadge;
+  return button;
+}
 
 void UITabBtn::Awake() {
   toggle = gameObject()->GetComponent<engine::Toggle>();

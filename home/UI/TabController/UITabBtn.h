@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 
 #include "core/UI/Badge/UIBadge.h"
 #include "engine/core/Component.h"
@@ -15,6 +16,11 @@ class UITabBtn : public engine::Component {
  public:
   static constexpr float SelectedFontSize = 40;
   static constexpr float UnselectedFontSize = 30;
+
+  // A bar button under `bar` (a toggle with its Name text, Icon image and Badge red dot with its Mark) that opens
+  // the page named viewName, its name localized from titleKey.
+  static UITabBtn* Create(engine::Transform* bar, const std::string& name, const std::string& viewName,
+                          std::string_view titleKey, BadgeType badge);
 
   std::string viewName;
   engine::Handle<engine::GameObject> cacheView;

@@ -1,12 +1,27 @@
 #pragma once
 #include "engine/core/Component.h"
+#include "engine/core/Handle.h"
 #include "home/UI/TabController/IUITabContentDelegate.h"
+#include "modes/Dungeon/DungeonBossView.h"
+#include "modes/Dungeon/DungeonLegendView.h"
+#include "modes/Dungeon/DungeonZombieView.h"
 
-// Page 0 of the home screen: the dungeon cards.
+// Page 0 of the home screen: the three dungeon cards. The dungeons' free ad entries are set up when the page is
+// created, so every card has its count.
 class DungeonTab : public engine::Component, public IUITabContentDelegate {
  public:
-  void ReloadUI() {}
+  // The page and its cards under parent: ZombieCard, LegendCard, BossCard, each with EnterButton and
+  // RequiredResText.
+  static DungeonTab* Build(engine::Transform* parent);
+
+  engine::Handle<DungeonZombieView> zombieView;
+  engine::Handle<DungeonLegendView> legendView;
+  engine::Handle<DungeonBossView> bossView;
+
+  // The page's title; the dungeon red dot goes off while the page is open.
+  void ReloadUI();
 
  protected:
+  void Awake() override;
   bool WantsUpdate() const override { return false; }
 };

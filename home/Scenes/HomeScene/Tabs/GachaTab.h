@@ -1,16 +1,44 @@
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "home/Scenes/HomeScene/Tabs/HeroTab.h"
 #include "home/Skill/SkillTab.h"
 #include "home/UI/TabController/IUITabContentDelegate.h"
+#include "home/UI/TabController/UITabController.h"
 
-// Page 3 of the home screen: runes, skills, talents and heroes.
+// Page 3 of the home screen: a bar of its own over the rune (0), talent (1), skill (2) and hero (3) pages. It opens
+// on the skill page during the monster event, else on the hero page; each page records its first opening.
 class GachaTab : public engine::Component, public IUITabContentDelegate {
  public:
-  engine::Handle<SkillTab> skillTab;
+  static constexpr int RuneTabIndex = 0;
+  static constexpr int TalentTabIndex = 1;
+  static constexpr int SkillTabIndex = 2;
+  static constexpr int HeroTabIndex = 3;
 
-  void ReloadUI() {}
+  // The page under parent: ContentView with the pages SkillTab and HeroTab (see HeroTab.h), and TabBar with the
+  // buttons TabRune, TabTalent, TabSkill, TabHero (each a toggle with its Name text, Icon and Badge red dot). The
+  // rune and talent buttons have no page yet.
+  static GachaTab* Build(engine::Transform* parent);
+
+  engine::Handle<UITabController> tabController;
+  engine::Handle<SkillTab> skillTab;
+  engine::Handle<HeroTab> heroTab;
+
+  // Refreshes the four sub-page red dots, then opens the sub-page of the moment.
+  void ReloadUI();
+  void ReloadTab();
+  void OnTabChanged(IUITabContentDelegate* sender);
+  int CurrentTabIndex() const { return _currentTabIndex; }
 
  protected:
+  void Awake() override;
+  void Start() override;
   bool WantsUpdate() const override { return false; }
+
+ private:
+  // When the sender is a Page: its reload and its first opening recorded in both lists.
+  template <class Page, class Reload>
+  bool ReloadPage(IUITabContentDelegate* sender, BadgeType badge, Reload reload);
+
+  int _currentTabIndex = 1;
 };

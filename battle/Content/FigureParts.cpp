@@ -34,4 +34,14 @@ void BuildModel(engine::GameObject& root, BaseCharacterView& view, std::shared_p
   view.hitTargetAnchor = anchor->transform();
 }
 
+void AddBossAttacks(engine::GameObject& root, BossView& view) {
+  view.animSecondAttack = "attack2";
+  view.animThirdAttack = "attack3";
+  for (int i = 0; i < 3; ++i) {
+    engine::GameObject* muzzle = engine::GameObject::Create("Muzzle" + std::to_string(i), root.transform());
+    muzzle->transform()->localPosition = {-0.5f, 1.0f + static_cast<float>(i), 0};
+    view.spawnProjectilePos.push_back(muzzle->transform());
+  }
+}
+
 }  // namespace figure_parts

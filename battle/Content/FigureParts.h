@@ -4,6 +4,7 @@
 #include <string>
 
 #include "battle/CharacterLogic/BaseCharacterView.h"
+#include "battle/CharacterLogic/BossUnit/BossView.h"
 #include "engine/anim/SkeletonData.h"
 #include "engine/core/GameObject.h"
 
@@ -17,5 +18,9 @@ void RegisterIfMissing(const std::string& key, std::function<void(engine::GameOb
 // material, a shadow, the health bar hub at `hubHeight` and the hit anchor at `anchorHeight`.
 void BuildModel(engine::GameObject& root, BaseCharacterView& view, std::shared_ptr<const engine::SkeletonData> skeleton,
                 const std::string& material, float hubHeight, float anchorHeight);
+
+// What a boss figure has beyond the others: its second and third attacks ("attack2", "attack3" of the skeleton) and
+// three muzzles stacked in front of it.
+void AddBossAttacks(engine::GameObject& root, BossView& view);
 
 }  // namespace figure_parts

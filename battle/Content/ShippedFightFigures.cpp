@@ -93,13 +93,7 @@ void BuildUnit(engine::GameObject& root, UnitKind kind) {
     case UnitKind::Boss: {
       auto* view = root.AddComponent<BossView>();
       BuildFigure(root, *view);
-      view->animSecondAttack = "attack2";
-      view->animThirdAttack = "attack3";
-      for (int i = 0; i < 3; ++i) {
-        engine::GameObject* muzzle = engine::GameObject::Create("Muzzle" + std::to_string(i), root.transform());
-        muzzle->transform()->localPosition = {-0.5f, 1.0f + static_cast<float>(i), 0};
-        view->spawnProjectilePos.push_back(muzzle->transform());
-      }
+      figure_parts::AddBossAttacks(root, *view);
       auto* boss = root.AddComponent<BossController>();
       boss->bossView = view;
       boss->hitVFXName = kRangeHitEffect;

@@ -6,9 +6,12 @@
 
 #include "battle/Content/FigureParts.h"
 #include "battle/Content/ShippedFightFigures.h"
+#include "battle/Content/ShippedHeroFigures.h"
+#include "battle/HealthBar/HealthBarTemplate.h"
 #include "battle/TowerLogic/TowerController.h"
 #include "battle/TowerLogic/TowerView.h"
 #include "core/Data/DesignTableOf.h"
+#include "core/UI/Toast/ToastTemplates.h"
 #include "engine/anim/SkeletonData.h"
 #include "engine/core/GameObject.h"
 #include "rules/GameData/DungeonConfig.h"
@@ -56,4 +59,7 @@ void ShippedTemplates::RegisterMissing() {
     for (const DungeonAgeData& stage : mode.modeData) RegisterBaseIfMissing(stage.baseId, PlayerBaseX);
   // The bases are rows of the unit table too: their keys are taken first.
   ShippedFightFigures::RegisterMissing();
+  ShippedHeroFigures::RegisterMissing();
+  HealthBarTemplate::RegisterMissing();
+  ToastTemplates::RegisterMissing();
 }

@@ -6,6 +6,7 @@ struct ShippedTemplates {
   static constexpr float EnemyBaseX = 8;
 
   // Needs the design tables loaded: a base figure for every base id of the campaign ages, the event ages and the
-  // dungeon stages, then the fighting figures (ShippedFightFigures).
+  // dungeon stages, then the fighting figures (ShippedFightFigures), the hero figures (ShippedHeroFigures), the
+  // health bar and the toasts.
   static void RegisterMissing();
 };

@@ -9,11 +9,14 @@
 #include "battle/TowerLogic/TowerView.h"
 #include "core/Data/DesignTableOf.h"
 #include "core/Data/Player.h"
+#include "engine/anim/SkeletonGraphic.h"
 #include "engine/content/ContentLoader.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/RectTransform.h"
 #include "fixtures/DesignTables.h"
 #include "rules/GameData/DungeonConfig.h"
+#include "rules/GameData/HeroDataConfig.h"
 #include "rules/GameData/MonsterTimelineConfig.h"
 #include "rules/GameData/TimelineConfig.h"
 
@@ -95,6 +98,27 @@ TEST_F(ShippedTemplatesTest, ATemplateRegisteredBeforeStaysAndTheHomeBasesStandO
   EXPECT_GT(tower->MaxHp, 0);
   EXPECT_EQ(tower->CurrentState(), &tower->towerIdleState);
   engine.StepFrames(2);
+}
+
+TEST_F(ShippedTemplatesTest, EveryHeroHasAFigureWithItsEntryAndIdleAnimationsAndTheHudTemplatesAreThere) {
+  ShippedTemplates::RegisterMissing();
+  auto& content = engine::ContentLoader::Current();
+  for (const char* key : {"HealthBarHub", "toast_reward", "toast_text", "toast_wave", "toast_quest"})
+    EXPECT_TRUE(content.HasTemplate(key)) << key;
+  const auto& heroes = DesignTableOf<HeroDataConfig>().items;
+  ASSERT_FALSE(heroes.empty());
+  for (const HeroDataItem& hero : heroes)
+    EXPECT_TRUE(content.HasTemplate("spine_ui_hero_" + std::to_string(hero.unitId))) << hero.unitId;
+
+  auto load = content.LoadTemplateAsync("spine_ui_hero_" + std::to_string(heroes.front().unitId));
+  ASSERT_TRUE(engine.StepUntil([&] { return load.IsCompleted(); }, 10));
+  engine::GameObject* figure = load.Result()->Instantiate();
+  auto* skeleton = figure->GetComponent<engine::SkeletonGraphic>();
+  ASSERT_NE(skeleton, nullptr);
+  ASSERT_NE(skeleton->animationState(), nullptr);
+  EXPECT_TRUE(skeleton->skeletonData()->FindAnimation("appear"));
+  EXPECT_TRUE(skeleton->skeletonData()->FindAnimation("idle"));
+  EXPECT_NE(figure->GetComponent<engine::RectTransform>(), nullptr);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "battle/CharacterLogic/MeleeCharacter/MeleeView.h"
 #include "battle/CharacterLogic/RangeCharacter/Projectile/NormalProjectile.h"
 #include "battle/CharacterLogic/RangeCharacter/RangeView.h"
+#include "battle/Content/FigureParts.h"
 #include "battle/HealthBar/HealthBarTemplate.h"
 #include "battle/HealthBar/HealthBarView.h"
 #include "battle/Skill/SkillAnimation/ParticleSkillPresenter.h"
@@ -182,13 +183,7 @@ void UnitWorld::Register(int visualId, UnitKind kind, UnitLook look) {
       case UnitKind::Boss: {
         auto* view = root.AddComponent<BossView>();
         BuildFigure(root, *view, look);
-        view->animSecondAttack = "attack2";
-        view->animThirdAttack = "attack3";
-        for (int i = 0; i < 3; ++i) {
-          engine::GameObject* muzzle = engine::GameObject::Create("Muzzle" + std::to_string(i), root.transform());
-          muzzle->transform()->localPosition = {-0.5f, 1.0f + static_cast<float>(i), 0};
-          view->spawnProjectilePos.push_back(muzzle->transform());
-        }
+        figure_parts::AddBossAttacks(root, *view);
         auto* boss = root.AddComponent<BossController>();
         boss->bossView = view;
         controller = boss;

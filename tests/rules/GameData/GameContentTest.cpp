@@ -1,9 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
 #include "TableFixtures.h"
+#include "battle/Content/ShippedTemplates.h"
+#include "core/Scenes/RootScene.h"
+#include "engine/core/GameObject.h"
+#include "home/HomeScreens.h"
+#include "modes/ModesScreens.h"
+#include "popups/PopupsScreens.h"
 #include "rules/GameData/Content/GameContent.h"
 
 namespace {
@@ -19,12 +26,64 @@ class GameContentTest : public tables::ShippedConfigTest {
   }
 };
 
-TEST_F(GameContentTest, EveryTextSoundAndSpriteTheShippedGameNamesExists) {
-  ContentReport report = GameContent::Check(*configs, ContentCatalogues::OfEngine());
-  std::string missing;
-  for (const ContentProblem& problem : report.problems)
-    if (problem.kind != ContentKind::Figure) missing += "\n" + problem.ToString();
-  EXPECT_EQ(missing, "");
+// Screens the code names but no subsystem builds yet: their orders register them.
+const std::set<std::string> kScreensNotBuiltYet = {"MonsterHomeScene",
+                                                   "MonsterBattleScene",
+                                                   "ZombieScene",
+                                                   "ZombieModeInfoPopup",
+                                                   "LuckyWheelPopup",
+                                                   "CollectLuckyWheel",
+                                                   "RuneInfoPopup",
+                                                   "SkillInfoPopup",
+                                                   "EventQuestPopup",
+                                                   "UpgradeTalentNodePopup",
+                                                   "ResetTalentPopup",
+                                                   "TalentTotalBoostPopup",
+                                                   "LegendModeInfoPopup",
+                                                   "LegendScene",
+                                                   "CompareStatPopup",
+                                                   "SettingPopup",
+                                                   "ConnectAccountPopup",
+                                                   "ConfirmPopup",
+                                                   "LanguagePopup",
+                                                   "RateUsPopup",
+                                                   "GiftCodePopup",
+                                                   "RuneFlashSaleOnePopup",
+                                                   "RuneFlashSaleTwoPopup",
+                                                   "RuneFlashSaleThreePopup",
+                                                   "RuneFlashSalePurplePopup",
+                                                   "RuneFlashSaleGoldPopup",
+                                                   "FlashSaleTimelinePopup",
+                                                   "FlashSalePremiumPopup",
+                                                   "HeroRewardPopup",
+                                                   "HeroInfoPopup",
+                                                   "HeroEngagementPopup",
+                                                   "InventoryPopup",
+                                                   "EquipEngagementPopup",
+                                                   "EqmGachaRatePopup",
+                                                   "EquipmentTotalBoostPopup",
+                                                   "BossModeInfoPopup",
+                                                   "BossScene",
+                                                   "EquipmentRewardPopup",
+                                                   "MissionPopup",
+                                                   "MissionAvailablePopup",
+                                                   "MissionStartedPopup",
+                                                   "RemoveAdsPack",
+                                                   "TotalBoostDetailPopup",
+                                                   "SevenDayLoginPopup",
+                                                   "InternetRequiredPopup"};
+
+TEST_F(GameContentTest, EveryKeyTheShippedGameNamesExistsWithTheShippedFiguresAndBuiltScreens) {
+  ShippedTemplates::RegisterMissing();
+  auto* screens = engine::GameObject::Create("RootScene")->AddComponent<RootScene>();
+  RegisterHomeScreens(*screens);
+  RegisterModesScreens(*screens);
+  RegisterPopupsScreens(*screens);
+  ContentCatalogues catalogues = ContentCatalogues::OfEngine();
+  catalogues.hasScreen = [screens](const std::string& name) {
+    return screens->IsRegistered(name) || kScreensNotBuiltYet.count(name) > 0;
+  };
+  EXPECT_EQ(GameContent::Check(*configs, std::move(catalogues)).ToString(), "Content check: 0 problems");
 }
 
 TEST_F(GameContentTest, AMissingKeyIsReportedOnceWithTheFirstRowThatNamesIt) {

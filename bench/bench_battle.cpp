@@ -9,29 +9,25 @@ namespace {
 
 constexpr float kFrame = engine::Engine::kDefaultDelta;
 
-// The fight is held at N units long enough for both fronts to meet and the pools to fill before frames are timed.
+// One frame of a fight held at N units.
 void BM_FrameStep(benchmark::State& state) {
   const int units = static_cast<int>(state.range(0));
-  bench::CampaignFight fight(1);
-  fight.HoldAt(units);
-  fight.world.engine.StepSeconds(30, kFrame);
-  for (auto _ : state) fight.world.engine.Step(kFrame);
-  state.counters["alive"] = fight.Living(true) + fight.Living(false);
+  auto fight = bench::HeldFight(units);
+  for (auto _ : state) fight->world.engine.Step(kFrame);
+  state.counters["alive"] = fight->Living(true) + fight->Living(false);
   state.counters["peak_rss_MB"] = bench::PeakResidentMegabytes();
 }
 BENCHMARK(BM_FrameStep)->Arg(10)->Arg(100)->Arg(300)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 // A whole fight of the fixed script, seed 7.
 void BM_CampaignFight(benchmark::State& state) {
-  constexpr int kMaxFrames = 60 * 60 * 30;  // half an hour of battle: a fight that long has gone wrong
   double simulated = 0;
   for (auto _ : state) {
     state.PauseTiming();
     auto fight = std::make_unique<bench::CampaignFight>(7);
     state.ResumeTiming();
-    int frame = 0;
-    for (; frame < kMaxFrames && !fight->BaseFell(); ++frame) fight->StepScripted(frame);
-    if (!fight->BaseFell()) state.SkipWithError("no base fell within half an hour of battle");
+    const int frame = fight->PlayScriptToTheEnd();
+    if (frame < 0) state.SkipWithError("no base fell within half an hour of battle");
     simulated += frame * kFrame;
     state.counters["battle_s"] = frame * kFrame;
     state.counters["player_won"] = GameServices::Instance().isWin;

@@ -89,10 +89,18 @@ std::vector<BattleRecord> ReadReport(const Worker& w, int battles) {
   return records;
 }
 
+// The workers' data folders are thrown away with the run, yet every autosave flushes them to disk: in memory
+// (/dev/shm) they cost nothing to flush. TMPDIR, when set, still names the place.
+fs::path WorkersRoot() {
+  std::error_code ec;
+  if (!std::getenv("TMPDIR") && fs::is_directory("/dev/shm", ec) && access("/dev/shm", W_OK) == 0) return "/dev/shm";
+  return fs::temp_directory_path();
+}
+
 class TempFolder {
  public:
   TempFolder() {
-    std::string pattern = (fs::temp_directory_path() / "lanebattle-simulate-XXXXXX").string();
+    std::string pattern = (WorkersRoot() / "lanebattle-simulate-XXXXXX").string();
     if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
     path = pattern;
   }

@@ -1,5 +1,6 @@
 #pragma once
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <string_view>
@@ -14,6 +15,10 @@
 #include "tests/fixtures/TempDir.h"
 
 namespace bench {
+
+// A smoke run (LB_BENCH_SMOKE set, as the tests run every benchmark program once) takes the smallest sizes: it
+// shows that the programs still run, not what they measure.
+inline bool SmokeRun() { return std::getenv("LB_BENCH_SMOKE") != nullptr; }
 
 // Runs the table start-up over the shipped assets, stepping frames until it is done; throws what it threw.
 inline void LoadShippedTables(engine::Engine& engine) {

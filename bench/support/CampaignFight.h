@@ -103,6 +103,15 @@ class CampaignFight {
 
   bool BaseFell() const { return GameServices::Instance().gameState() == GameState::EndGame; }
 
+  // Plays the fixed script until a base falls; returns the frames played, or -1 when none fell within half an hour
+  // of battle (a fight that long has gone wrong).
+  int PlayScriptToTheEnd() {
+    constexpr int kMaxFrames = 60 * 60 * 30;
+    int frame = 0;
+    for (; frame < kMaxFrames && !BaseFell(); ++frame) StepScripted(frame);
+    return BaseFell() ? frame : -1;
+  }
+
   // One frame of the fixed script: the player sends the next unit of its line-up every 2 s, the enemy every 2.5 s.
   void StepScripted(int frame) {
     if (frame % 120 == 0) Spawn(true);
@@ -118,5 +127,14 @@ class CampaignFight {
   std::vector<engine::Task<void>> pending;
   engine::Engine::HookId topUpHook = 0;
 };
+
+// A fight held at `units` living units and run for 30 s, long enough for both fronts to meet and the pools to
+// fill: the frame every frame-cost figure is measured on.
+inline std::unique_ptr<CampaignFight> HeldFight(int units) {
+  auto fight = std::make_unique<CampaignFight>(1);
+  fight->HoldAt(units);
+  fight->world.engine.StepSeconds(30, engine::Engine::kDefaultDelta);
+  return fight;
+}
 
 }  // namespace bench

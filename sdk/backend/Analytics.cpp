@@ -13,6 +13,8 @@ void SimAnalytics::LogEvent(const std::string& name, const std::vector<Analytics
   if (!collectionEnabled) return;
   events.push_back({name, parameters});
   Append(events.back());
+  if (!file.empty() && !fileFailed && events.size() >= 2 * kKeptWithFile)
+    events.erase(events.begin(), events.end() - kKeptWithFile);
 }
 
 void SimAnalytics::Append(const AnalyticsEvent& event) {

@@ -55,7 +55,10 @@ class SimAnalytics : public IAnalytics {
   std::chrono::seconds sessionTimeout{0};
   std::string userId;
   engine::OrderedMap<std::string, std::string> userProperties;
+  // The events logged, oldest first. With an event file, which holds them all, only the most recent are kept here
+  // (at least kKeptWithFile), so a long run does not grow with its events.
   const std::vector<AnalyticsEvent>& Events() const { return events; }
+  static constexpr std::size_t kKeptWithFile = 1024;
 
  private:
   void Append(const AnalyticsEvent& event);

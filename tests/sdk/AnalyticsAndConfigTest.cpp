@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/tasks/Tasks.h"
@@ -24,6 +27,22 @@ TEST(SimAnalyticsTest, EventsGoToMemoryAndOneJsonLineEachWhileCollectionIsOn) {
   EXPECT_EQ(dir.Read("sub/analytics.jsonl"),
             "{\"event\":\"session_start_2\",\"parameters\":{}}\n"
             "{\"event\":\"earn_resource\",\"parameters\":{\"item_name\":\"Coin\",\"value\":-5,\"revenue\":0.25}}\n");
+}
+
+TEST(SimAnalyticsTest, ALongRunWithAFileKeepsOnlyTheRecentEventsInMemoryAndAllInTheFile) {
+  fixtures::TempDir dir;
+  sdk::SimAnalytics analytics(dir / sdk::SimAnalytics::FileName);
+  const std::size_t logged = 5 * sdk::SimAnalytics::kKeptWithFile;
+  for (std::size_t i = 0; i < logged; ++i) analytics.LogEvent("e" + std::to_string(i), {});
+  EXPECT_GE(analytics.Events().size(), sdk::SimAnalytics::kKeptWithFile);
+  EXPECT_LT(analytics.Events().size(), 2 * sdk::SimAnalytics::kKeptWithFile);
+  EXPECT_EQ(analytics.Events().back().name, "e" + std::to_string(logged - 1));
+  const std::string lines = dir.Read(sdk::SimAnalytics::FileName);
+  EXPECT_EQ(static_cast<std::size_t>(std::count(lines.begin(), lines.end(), '\n')), logged);
+
+  sdk::SimAnalytics inMemory;
+  for (std::size_t i = 0; i < logged; ++i) inMemory.LogEvent("e", {});
+  EXPECT_EQ(inMemory.Events().size(), logged);
 }
 
 TEST(SimRemoteConfigTest, DefaultsUntilAFetchedOverrideIsActivated) {

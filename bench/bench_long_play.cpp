@@ -1,0 +1,115 @@
+// Long play: the auto-player's late battles against its early ones, in one run of the host: the cost of a battle,
+// of the main record's save and the process's resident memory. None may grow much with the battles played: pools,
+// listeners, tweens and tasks must come back.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "app/autoplay/AutoPlayer.h"
+#include "bench/support/HostWorld.h"
+#include "bench/support/SideBySide.h"
+#include "core/Data/DataPersistenceManager.h"
+#include "core/Data/Player.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
+
+namespace {
+
+// Later battles may cost this much more than early ones, and memory grow this much between them.
+constexpr double kBattleTarget = 1.2;
+constexpr double kSaveTarget = 1.2;
+constexpr double kMemoryTarget = 1.10;
+constexpr int kWindow = 10;  // battles averaged at each mark
+constexpr int kSaves = 20;   // saves averaged at each mark
+
+double ResidentMegabytes() {
+  long pages = 0, resident = 0;
+  if (std::FILE* statm = std::fopen("/proc/self/statm", "r")) {
+    if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) resident = 0;
+    std::fclose(statm);
+  }
+  return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+// A save of the main record as the autosave makes it: one more second online, so the text differs and is written.
+double SaveSeconds() {
+  PlayerSaveLoadService<UserInfo> service(DataPersistenceManager::UserInfoCollection);
+  bench::Stopwatch watch;
+  for (int i = 0; i < kSaves; ++i)
+    watch.Time([&] {
+      Player::CurrentUser().Tracking.OnlineTime += 1;
+      service.FlagToSave();
+      service.SaveToDevice(Player::CurrentUser());
+    });
+  return watch.Total() / kSaves;
+}
+
+struct Mark {
+  double battleSeconds = 0;  // mean game-thread time of the battles of the window that ends here
+  double saveSeconds = 0;
+  double residentMB = 0;
+  double objects = 0;
+};
+
+// The host's data folder: in memory where the machine has it, so the figures are the game's own work and not the
+// disk flushes of its saves.
+std::filesystem::path DataFolder() {
+  const std::filesystem::path shm = "/dev/shm";
+  std::error_code ec;
+  return std::filesystem::is_directory(shm, ec) ? shm : std::filesystem::temp_directory_path();
+}
+
+// One auto-player plays `battles` battles; the marks are taken at a tenth of them and at the last.
+void BM_LongPlay(benchmark::State& state) {
+  const int battles = static_cast<int>(state.range(0));
+  const int early = std::max(kWindow, battles / 10);
+  for (auto _ : state) {
+    fixtures::TempDir folder(DataFolder());
+    bench::HostWorld world(1, folder.Path());
+    world.StartUp();
+    AutoPlayer player(world.session);
+    Mark marks[2];
+    int ended = 0;
+    bench::Stopwatch sinceWindow;
+    auto lastEnd = bench::Stopwatch::GameThreadNow();
+    auto onBattle = [&](const BattleRecord&) {
+      ++ended;
+      const auto now = bench::Stopwatch::GameThreadNow();
+      Mark* mark = ended <= early ? &marks[0] : &marks[1];
+      const int end = ended <= early ? early : battles;
+      if (ended > end - kWindow) mark->battleSeconds += (now - lastEnd) / kWindow;
+      if (ended == end) {
+        mark->saveSeconds = SaveSeconds();
+        mark->residentMB = ResidentMegabytes();
+        mark->objects = double(engine::Engine::Current().scene().ObjectCount());
+      }
+      lastEnd = bench::Stopwatch::GameThreadNow();
+    };
+    std::string failure;
+    if (!player.Play(battles, onBattle, failure)) {
+      state.SkipWithError(failure.c_str());
+      return;
+    }
+    const char* names[2] = {"early", "late"};
+    for (int m = 0; m < 2; ++m) {
+      state.counters[std::string("battle_ms_") + names[m]] = marks[m].battleSeconds * 1e3;
+      state.counters[std::string("save_ms_") + names[m]] = marks[m].saveSeconds * 1e3;
+      state.counters[std::string("rss_MB_") + names[m]] = marks[m].residentMB;
+      state.counters[std::string("objects_") + names[m]] = marks[m].objects;
+    }
+    bench::SideBySide::Record("early battle", marks[0].battleSeconds);
+    bench::SideBySide::Record("early save", marks[0].saveSeconds);
+    bench::SideBySide::Record("early memory", marks[0].residentMB);
+    bench::SideBySide::Ratio(state, "x_battle", marks[1].battleSeconds, "early battle", kBattleTarget);
+    bench::SideBySide::Ratio(state, "x_save", marks[1].saveSeconds, "early save", kSaveTarget);
+    bench::SideBySide::Ratio(state, "x_memory", marks[1].residentMB, "early memory", kMemoryTarget);
+  }
+}
+BENCHMARK(BM_LongPlay)->Arg(bench::SmokeRun() ? 20 : 1000)->Iterations(1)->Unit(benchmark::kSecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

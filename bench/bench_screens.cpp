@@ -1,0 +1,211 @@
+// The screens around the fight: a battle played through them against the fight alone, and every registered screen
+// and popup opened with its data and closed again, each against one frame of a 100-unit fight of the same run.
+#include <benchmark/benchmark.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/autoplay/AutoPlayer.h"
+#include "battle/GameServices/GameServices.h"
+#include "battle/TowerLogic/TowerController.h"
+#include "bench/support/CampaignFight.h"
+#include "bench/support/HostWorld.h"
+#include "bench/support/SideBySide.h"
+#include "core/Data/DataForTips.h"
+#include "core/Scenes/RootScene.h"
+#include "core/Utilities/Constants/SceneName.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "home/HomeScreens.h"
+#include "modes/ModesScreens.h"
+#include "popups/PopupsScreens.h"
+
+namespace {
+
+constexpr const char* kFrameReference = "BM_FrameStep/100";
+constexpr const char* kBareFight = "BM_BareFight";
+// The screens around a battle may add at most a quarter to the fight alone.
+constexpr double kScreensTarget = 1.25;
+// An open and close may cost at most this many 100-unit fight frames.
+constexpr double kOpenCloseTarget = 1.0;
+
+// The home screen every open starts from and comes back to; made by the first benchmark that needs it.
+std::unique_ptr<bench::HostWorld> home;
+
+bench::HostWorld& Home() {
+  if (!home) {
+    home = std::make_unique<bench::HostWorld>();
+    home->StartUp();
+  }
+  return *home;
+}
+
+// What the game's own opener hands or sets before opening a screen or popup; names not listed open without data.
+struct Opener {
+  engine::SceneData (*data)() = [] { return engine::SceneData(); };
+  void (*before)() = [] {};
+  // Between the open and the close, not timed: what must happen for the close to be the game's own (a battle is
+  // decided first, so its close is the way home from its end).
+  void (*between)(bench::HostWorld&) = [](bench::HostWorld&) {};
+};
+
+// The player gives up, as the pause popup does, and the end of the battle runs until its first popup shows.
+void GiveUpTheBattle(bench::HostWorld& world) {
+  GameServices& services = GameServices::Instance();
+  world.session.engine().StepUntil([&] { return services.playerTower.Get() && services.enemyTower.Get(); }, 600);
+  if (TowerController* base = services.playerTower.Get()) base->OnDamaged(0, true).Forget();
+  world.session.engine().StepUntil([&] { return !world.session.root().OpenPopups().empty(); }, 6000);
+}
+
+const std::map<std::string_view, Opener>& Openers() {
+  static const std::map<std::string_view, Opener> openers{
+      {SceneName::BattleScene,
+       {.before = [] { GameServices::Instance().SetGameState(GameState::Battle); }, .between = GiveUpTheBattle}},
+      {SceneName::DoubleGoldPopup, {.data = [] { return engine::SceneData(DataForTips{}); }}},
+      {SceneName::StateInfoPopup, {.data = [] { return engine::SceneData(true); }}},
+      {SceneName::MonsterStateInfoPopup, {.data = [] { return engine::SceneData(true); }}},
+  };
+  return openers;
+}
+
+bool IsScreen(std::string_view name) { return name.ends_with("Scene"); }
+
+// The start-up screen, the overlay and the home screen (the start-up benchmark's end point, and what every open
+// here starts from) are not opened over the home screen.
+bool IsOpenedByName(std::string_view name) {
+  return name != SceneName::LoadingScene && name != SceneName::TopScene && name != SceneName::HomeScene;
+}
+
+// The names the game registers, read off a throwaway scene manager.
+std::vector<std::string> RegisteredNames() {
+  engine::Engine scratch;
+  auto* manager = engine::GameObject::Create("Registrations")->AddComponent<RootScene>();
+  RegisterHomeScreens(*manager);
+  RegisterModesScreens(*manager);
+  RegisterPopupsScreens(*manager);
+  std::vector<std::string> names;
+  for (std::string_view name : SceneName::All)
+    if (IsOpenedByName(name) && manager->IsRegistered(std::string(name))) names.emplace_back(name);
+  return names;
+}
+
+// The reference: one frame of a fight holding 100 living units.
+void BM_FrameStep100(benchmark::State& state) {
+  auto fight = bench::HeldFight(100);
+  bench::Stopwatch watch;
+  for (auto _ : state) watch.Time([&] { fight->world.engine.Step(engine::Engine::kDefaultDelta); });
+  bench::SideBySide::Record(kFrameReference, watch.SecondsPer(state));
+}
+
+// The fight alone: a new player's first campaign battle set up through GameServices, the player sending the next
+// unit of its line-up every 2 s and the enemy every 2.5 s, to the fall of a base. Figures are per game second of
+// battle, so fights of different lengths compare.
+void BM_BareFight(benchmark::State& state) {
+  bench::Stopwatch watch;
+  double battleSeconds = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto fight = std::make_unique<bench::CampaignFight>(1);
+    state.ResumeTiming();
+    int frames = 0;
+    watch.Time([&] { frames = fight->PlayScriptToTheEnd(); });
+    if (frames < 0) state.SkipWithError("no base fell within half an hour of battle");
+    battleSeconds += frames * engine::Engine::kDefaultDelta;
+    state.PauseTiming();
+    fight.reset();
+    state.ResumeTiming();
+  }
+  const double perBattleSecond = watch.SecondsPer(state) * double(state.iterations()) / battleSeconds;
+  state.counters["us_per_battle_s"] = perBattleSecond * 1e6;
+  bench::SideBySide::Record(kBareFight, perBattleSecond);
+}
+
+// The same first battle played through the screens by the auto-player: the battle page's start button, the battle
+// screen with its buttons, the end popups, the way home and the after-battle sequence, until the next look at the
+// home screen. A new player each time (its start-up not timed), so every iteration plays the same battle.
+void BM_BattleThroughScreens(benchmark::State& state) {
+  bench::Stopwatch watch;
+  double battleSeconds = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto world = std::make_unique<bench::HostWorld>();
+    world->StartUp();
+    AutoPlayer player(world->session);
+    state.ResumeTiming();
+    std::string failure;
+    bool played = false;
+    watch.Time([&] {
+      played = player.Play(
+          1, [&](const BattleRecord& record) { battleSeconds += record.seconds; }, failure);
+    });
+    if (!played) state.SkipWithError(failure.c_str());
+    state.PauseTiming();
+    world.reset();
+    state.ResumeTiming();
+  }
+  if (battleSeconds <= 0) return;
+  const double perBattleSecond = watch.SecondsPer(state) * double(state.iterations()) / battleSeconds;
+  state.counters["us_per_battle_s"] = perBattleSecond * 1e6;
+  bench::SideBySide::Ratio(state, "x_bare_fight", perBattleSecond, kBareFight, kScreensTarget);
+}
+
+// An idle frame of the home screen: each open and close below steps two such frames.
+void BM_HomeFrame(benchmark::State& state) {
+  bench::HostWorld& world = Home();
+  bench::Stopwatch watch;
+  for (auto _ : state) watch.Time([&] { world.session.Step(); });
+  bench::SideBySide::Ratio(state, "x_frame100", watch.SecondsPer(state), kFrameReference);
+}
+
+// Opens `name` from the home screen as the game does (a screen is pushed, a popup shown) and lets one frame run;
+// closes it again (back to the home screen, or the popup closed at once) with one more frame. Both are timed,
+// whatever the opener needs in between is not.
+void BM_OpenClose(benchmark::State& state, const std::string& name) {
+  bench::HostWorld& world = Home();
+  RootScene& root = world.session.root();
+  auto found = Openers().find(name);
+  const Opener opener = found != Openers().end() ? found->second : Opener{};
+  const bool screen = IsScreen(name);
+  bench::Stopwatch watch;
+  for (auto _ : state) {
+    opener.before();
+    bool opened = false;
+    watch.Time([&] {
+      opened = (screen ? root.PushScreen(name, opener.data()) : root.ShowPopup(name, opener.data())) != nullptr;
+      world.session.Step();
+    });
+    if (!opened) state.SkipWithError("it did not open");
+    state.PauseTiming();
+    opener.between(world);
+    state.ResumeTiming();
+    watch.Time([&] {
+      if (screen)
+        root.ShowScreen(std::string(SceneName::HomeScene));
+      else
+        root.Close(true);
+      world.session.Step();
+    });
+  }
+  bench::SideBySide::Ratio(state, "x_frame100", watch.SecondsPer(state), kFrameReference, kOpenCloseTarget);
+  state.counters["objects"] = double(engine::Engine::Current().scene().ObjectCount());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RegisterBenchmark("BM_FrameStep100", BM_FrameStep100)->Unit(benchmark::kMicrosecond);
+  benchmark::RegisterBenchmark("BM_BareFight", BM_BareFight)->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("BM_BattleThroughScreens", BM_BattleThroughScreens)->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("BM_HomeFrame", BM_HomeFrame)->Unit(benchmark::kMicrosecond);
+  for (const std::string& name : RegisteredNames())
+    benchmark::RegisterBenchmark(("BM_OpenClose/" + name).c_str(), BM_OpenClose, name)->Unit(benchmark::kMicrosecond);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  home.reset();
+  return 0;
+}

@@ -1,0 +1,45 @@
+#pragma once
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+
+#include "app/HostSession.h"
+#include "bench/support/BenchWorld.h"
+#include "tests/fixtures/TempDir.h"
+
+namespace bench {
+
+// The game as the host runs it: the shipped assets and settings, the simulated outside services, the fixed device
+// clock of a reproducible run and one seed, over a data folder of its own (fresh unless one is given, so a second
+// world can start from the saves a first one left).
+class HostWorld {
+ public:
+  explicit HostWorld(std::uint32_t seed = 1, const std::filesystem::path& dataDir = {})
+      : session(Options(seed, dataDir.empty() ? ownDir.Path() : dataDir), FixedClockStart()) {}
+
+  // Runs the start-up to the home screen; throws its cause when it fails.
+  void StartUp() {
+    std::string failure;
+    if (!session.StartUp(failure)) throw std::runtime_error("start-up failed: " + failure);
+  }
+
+  const std::filesystem::path& OwnDataDir() const { return ownDir.Path(); }
+
+ private:
+  static HostOptions Options(std::uint32_t seed, const std::filesystem::path& dataDir) {
+    HostOptions options;
+    options.dataDir = dataDir.string();
+    options.assetsDir = (std::filesystem::path(LB_SOURCE_DIR) / "assets").string();
+    options.configFile = (std::filesystem::path(LB_SOURCE_DIR) / BuildSettings::DefaultFile).string();
+    options.seed = seed;
+    return options;
+  }
+
+  fixtures::TempDir ownDir;
+  QuietLog log;
+
+ public:
+  HostSession session;
+};
+
+}  // namespace bench

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "battle/Haptic/HapticController.h"
 #include "core/Data/DesignTableOf.h"
 #include "core/Scenes/PopupManager.h"
 #include "core/Time/TimeManager.h"
+#include "core/Utilities/Constants/SoundName.h"
 #include "core/Utilities/GlobalFunction.h"
 #include "engine/ui/EventSystem.h"
 #include "fixtures/ScreenFixture.h"
@@ -148,6 +150,32 @@ TEST_F(UpgradePagesTest, AHeldBaseButtonStopsWhenTheCoinsRunOutAndTracksEachPaym
                                           {"remaining_value", coins},
                                       }));
   EXPECT_EQ(page->PressCount(), 0);  // base taps never count for the tooltip
+}
+
+// Counts, at each vibration, the upgrade sounds already playing.
+class OrderedHaptics : public sdk::SimHapticsSdk {
+ public:
+  explicit OrderedHaptics(std::function<int()> soundsNow) : soundsNow(std::move(soundsNow)) {}
+  void PlayConstant(float amplitude, float frequency, float duration) override {
+    soundsAtVibration.push_back(soundsNow());
+    SimHapticsSdk::PlayConstant(amplitude, frequency, duration);
+  }
+
+  std::function<int()> soundsNow;
+  std::vector<int> soundsAtVibration;
+};
+
+TEST_F(UpgradePagesTest, TheBaseUpgradeSoundsBeforeItVibratesTheFoodUpgradeAfter) {
+  auto haptics = std::make_shared<OrderedHaptics>([this] { return SoundsPlaying(SoundName::UPGRADE); });
+  sdk::Sdk::Current().Set<sdk::IHapticsSdk>(haptics);
+  HapticController::Instance();  // made by the first tap, it would read the haptics setting only after that tap
+  OpenUpgradePage([](UserInfo& user) { user.SetResource(ResourceID::Coin, 100000); });
+  Press(Enhance()->baseHpUpgradeBtn.Get(), 0.1);
+  ASSERT_EQ(User().CurBaseHpLevel, 2);
+  ASSERT_TRUE(engine.StepUntil([&] { return SoundsPlaying(SoundName::UPGRADE) == 0; }, 600));
+  Press(Enhance()->foodUpgradeBtn.Get(), 0.1);
+  ASSERT_EQ(User().CurFoodLevel, 2);
+  EXPECT_EQ(haptics->soundsAtVibration, (std::vector<int>{1, 0}));
 }
 
 TEST_F(UpgradePagesTest, AdUpgradesAddThreeLevelsThreeTimesADayPerKind) {

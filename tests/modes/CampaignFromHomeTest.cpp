@@ -33,6 +33,12 @@ class CampaignFromHomeTest : public fixtures::ScreenTest {
                 SceneName::RuneFlashSaleThreePopup, SceneName::RemoveAdsPack});
   }
 
+  // The game up to the home screen. What start-up logs (in debug builds its content report, which the content
+  // tests cover) is dropped: these tests look at what the play logs.
+  void Start(std::function<void(UserInfo&)> player = {}) {
+    StartGame(std::move(player));
+    log.Clear();
+  }
   BattleTab* Page() const { return Home()->root()->GetComponentInChildren<BattleTab>(true); }
   BattleScene* Battle() const { return root->Find<BattleScene>(std::string(SceneName::BattleScene)); }
   template <class T>
@@ -106,9 +112,11 @@ class CampaignFromHomeTest : public fixtures::ScreenTest {
     ASSERT_TRUE(Tap(Home()->tabController->Toggles()[static_cast<std::size_t>(index)]->toggle.Get()));
     Frame();
   }
-  // A won battle is back home at normal speed, its coins credited once, facing the next enemy age.
+  // A won early battle is back home without an end popup at normal speed, its coins credited once, facing the
+  // next enemy age.
   void ExpectWinHome(int ageBefore, std::int64_t coinsBefore, std::int64_t earned, const std::string& battle) {
     EXPECT_TRUE(GameServices::Instance().isWin) << battle;
+    EXPECT_TRUE(OpenPopupNames().empty()) << battle << ": before the third battle no end popup";
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1) << battle;
     EXPECT_GT(earned, 0) << battle;
     EXPECT_EQ(Balance(ResourceID::Coin), coinsBefore + earned) << battle;
@@ -117,14 +125,14 @@ class CampaignFromHomeTest : public fixtures::ScreenTest {
     Pass(Seconds(2));  // the fly-in
     EXPECT_EQ(Balance(ResourceID::Coin), coinsBefore + earned) << battle;
   }
-  void ExpectNoContentError() {
-    EXPECT_FALSE(log.Contains(engine::LogType::Error, ""));
-    EXPECT_FALSE(log.Contains(engine::LogType::Exception, ""));
+  void ExpectNoErrorLogged() {
+    for (const engine::LogEntry& entry : log.Entries())
+      EXPECT_TRUE(entry.type != engine::LogType::Error && entry.type != engine::LogType::Exception) << entry.message;
   }
 };
 
 TEST_F(CampaignFromHomeTest, ANewPlayerWinsTheFirstBattlesSpeedsUpAndDoublesTheThirdBattlesCoins) {
-  StartGame([](UserInfo& user) {
+  Start([](UserInfo& user) {
     user.AddSkill(BuffSkill, 0);
     user.EquipSkill(BuffSkill);
   });
@@ -177,11 +185,11 @@ TEST_F(CampaignFromHomeTest, ANewPlayerWinsTheFirstBattlesSpeedsUpAndDoublesTheT
   EXPECT_EQ(Balance(ResourceID::Coin), coins + 2 * earned);
   EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1);
   EXPECT_EQ(User().BattleCount, 3);
-  ExpectNoContentError();
+  ExpectNoErrorLogged();
 }
 
 TEST_F(CampaignFromHomeTest, ASurrenderAtOneAndAHalfInTimelineTwoComesHomeAtNormalSpeedToTheSuggestionAndTheOffer) {
-  StartGame([](UserInfo& user) {
+  Start([](UserInfo& user) {
     user.CurrentTimeLine = 2;
     user.BattleCount = 5;
     user.SpeedUpRemain = 300;
@@ -228,11 +236,11 @@ TEST_F(CampaignFromHomeTest, ASurrenderAtOneAndAHalfInTimelineTwoComesHomeAtNorm
   ASSERT_TRUE(Tap(suggest->buttonGoGacha));
   Frame();
   EXPECT_EQ(Home()->CurrentTabIndex(), HomeScene::GachaTabIndex);
-  ExpectNoContentError();
+  ExpectNoErrorLogged();
 }
 
 TEST_F(CampaignFromHomeTest, AnAdUpgradeRestsForThreeCampaignBattles) {
-  StartGame();
+  Start();
   OpenPage(HomeScene::UpgradeTabIndex);
   EnhanceTab* enhance = Home()->upgradeTabUI->gameObject()->GetComponentInChildren<EnhanceTab>(true);
   ASSERT_TRUE(Tap(enhance->foodUpgradeAdsBtn.Get()));
@@ -248,7 +256,7 @@ TEST_F(CampaignFromHomeTest, AnAdUpgradeRestsForThreeCampaignBattles) {
   }
   EXPECT_EQ(User().adsUpgradeFoodCoolDown, 0);
   EXPECT_TRUE(Shown(enhance->foodUpgradeAdsBtn.Get()));
-  ExpectNoContentError();
+  ExpectNoErrorLogged();
 }
 
 }  // namespace

@@ -25,4 +25,9 @@ void ItemRevealPopup::ReloadUI() {
   }
 }
 
+void ItemRevealPopup::OnKeyBack() {
+  ClearItems();
+  Controller::OnKeyBack();
+}
+
 void ItemRevealPopup::ClearItems() { GlobalFunction::DestroyAllChild(container.Get(), true); }

@@ -26,6 +26,8 @@ class ItemRevealPopup : public engine::Controller {
 
   void OnSet(const engine::SceneData& data) override;
   void OnHide() override { reveal.Stop(); }
+  // Destroys the items, then closes (the opener's close callback follows).
+  void OnKeyBack() override;
   bool WantsUpdate() const override { return false; }
 
  private:

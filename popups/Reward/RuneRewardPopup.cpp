@@ -20,7 +20,6 @@ void RuneRewardPopup::FillItem(engine::GameObject& item, int id) { item.GetCompo
 // The opener's close callback runs before the offers open.
 void RuneRewardPopup::OnKeyBack() {
   if (!manager() || !manager()->IsPopupOpen(sceneName())) return;  // a closing reveal looks for offers once
-  ClearItems();
   ItemRevealPopup::OnKeyBack();
   ProcessFlashSaleIAP();
 }

@@ -5,6 +5,7 @@
 #include "core/Utilities/Constants/SceneName.h"
 #include "engine/scenes/SceneManager.h"
 #include "popups/Reward/CollectPopup.h"
+#include "popups/Reward/EquipmentRewardPopup.h"
 #include "popups/Reward/RuneRewardPopup.h"
 #include "popups/Reward/SkillRewardPopup.h"
 #include "popups/Rune/EqmGachaRatePopup.h"
@@ -20,6 +21,7 @@ void RegisterPopupsScreens(engine::SceneManager& scenes) {
   scenes.Register(std::string(SceneName::MonsterStateInfoPopup), MonsterStateInfoPopup::Build);
   scenes.Register(std::string(SceneName::SkillRewardPopup), SkillRewardPopup::Build);
   scenes.Register(std::string(SceneName::RuneRewardPopup), RuneRewardPopup::Build);
+  scenes.Register(std::string(SceneName::EquipmentRewardPopup), EquipmentRewardPopup::Build);
   scenes.Register(std::string(SceneName::CollectPopup), CollectPopup::Build);
   scenes.Register(std::string(SceneName::RuneInfoPopup), RuneInfoPopup::Build);
   scenes.Register(std::string(SceneName::EqmGachaRatePopup), EqmGachaRatePopup::Build);

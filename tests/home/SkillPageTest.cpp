@@ -10,6 +10,7 @@
 #include "engine/core/EnumNames.h"
 #include "fixtures/PostCounter.h"
 #include "fixtures/ScreenFixture.h"
+#include "home/Scenes/HomeScene/Tabs/GachaTab.h"
 #include "home/Skill/SkillTab.h"
 #include "popups/Reward/SkillRewardPopup.h"
 #include "rules/Skill/SkillHelper.h"
@@ -244,6 +245,46 @@ TEST_F(SkillPageTest, OneGachaListenerWhileShownNoneWhileHidden) {
   hub.Post(NT::UpdateGachaUI);
   engine.Step();
   EXPECT_TRUE(Shown(page->skillItems[0].Get()));
+}
+
+// The whole flow from the home screen with the shipped tables: the gacha page's skill sub-page, a ten-fold draw, its
+// reveal and the cards it leaves, one of which opens the skill popup.
+TEST_F(SkillPageTest, FromTheHomeScreenATenFoldDrawIsRevealedAndLeavesItsCards) {
+  StubPopups({SceneName::SkillInfoPopup});
+  StartGame([](UserInfo& user) {
+    user.UnlockSkills.clear();
+    user.SetResource(ResourceID::Essence, SkillHelper::GetCostGachaBigSkill().value);
+  });
+  ASSERT_TRUE(Tap(Home()->tabController->Toggles()[HomeScene::GachaTabIndex]->toggle.Get()));
+  GachaTab* gacha = Home()->gachaTabUI.Get();
+  ASSERT_TRUE(Tap(gacha->tabController->Toggles()[GachaTab::SkillTabIndex]->toggle.Get()));
+  engine.Step();
+  SkillTab* skills = gacha->skillTab.Get();
+  ASSERT_TRUE(skills->gameObject()->activeInHierarchy());
+  EXPECT_EQ(Home()->titleText->text, "Skills");
+  EXPECT_TRUE(skills->noSkillNotify->activeSelf());
+
+  ASSERT_TRUE(Tap(skills->bigGachaButton.Get()));
+  const std::vector<int> drawn = RevealedIds();
+  ASSERT_EQ(drawn.size(), 10u);
+  auto* reveal = root->Find<SkillRewardPopup>(std::string(SceneName::SkillRewardPopup));
+  EXPECT_FALSE(Tap(reveal->closeButton.Get()));
+  Pass(Seconds(2.1));
+  ASSERT_TRUE(Tap(reveal->closeButton.Get()));
+  engine.Step();
+  EXPECT_TRUE(OpenPopupNames().empty());
+
+  EXPECT_EQ(Essence(), 0);
+  EXPECT_FALSE(skills->noSkillNotify->activeSelf());
+  EXPECT_FALSE(skills->bigGachaButton->interactable);
+  std::vector<int> owned = User().UnlockSkills.Keys();
+  for (int id : drawn) EXPECT_NE(std::find(owned.begin(), owned.end(), id), owned.end()) << id;
+  for (std::size_t i = 0; i < skills->skillItems.size(); ++i)
+    EXPECT_EQ(Shown(skills->skillItems[i].Get()), i < owned.size()) << i;
+  ASSERT_TRUE(Tap(skills->skillItems[0]->skillButton.Get()));
+  ASSERT_TRUE(OpenedSkillInfo());
+  EXPECT_EQ(OpenedSkillInfo()->skillId, owned.front());
+  ASSERT_NE(OpenedSkillInfo()->configItems, nullptr);
 }
 
 }  // namespace

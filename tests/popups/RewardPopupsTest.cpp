@@ -10,8 +10,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/scenes/SceneManager.h"
 #include "fixtures/PopupStack.h"
+#include "home/Equipment/EqmInfoItemView.h"
 #include "home/Rows/RuneItemView.h"
 #include "popups/Reward/CollectPopup.h"
+#include "popups/Reward/EquipmentRewardPopup.h"
 #include "popups/Reward/RuneRewardPopup.h"
 #include "popups/Reward/SkillRewardPopup.h"
 #include "rules/Skill/SkillHelper.h"
@@ -157,6 +159,39 @@ TEST_F(RewardPopupsTest, AClosedRevealsLateEndDoesNotShowTheControlsOfTheNextOne
   EXPECT_FALSE(CloseShown(reveal));
   engine.StepSeconds(1.1f);
   EXPECT_TRUE(CloseShown(reveal));
+}
+
+TEST_F(RewardPopupsTest, EquipmentRevealCardsGrowInTurnAndGoWithTheBackKey) {
+  const auto& items = DesignTableOf<EquipmentDataConfig>().items;
+  ASSERT_GE(items.size(), 2u);
+  const int first = items[0].id;
+  const int again = items[1].id;
+  User().userEquipmentData.OwnedEquipments.Set(first, EqmData(0, 0, false));  // the first copy, just drawn
+  User().userEquipmentData.OwnedEquipments.Set(again, EqmData(3, 2, false));
+  int closed = 0;
+  auto* reveal = Open<EquipmentRewardPopup>(SceneName::EquipmentRewardPopup, std::vector<int>{first, again, again},
+                                            [&] { ++closed; });
+  ASSERT_NE(reveal, nullptr);
+  ASSERT_EQ(reveal->container->Children().size(), 3u);
+  EXPECT_EQ(Scales(*reveal->container), std::vector<float>(3, 0.0f));
+  engine.StepFrames(2);
+  std::vector<EqmInfoItemView*> cards;
+  for (engine::Transform* item : reveal->container->Children())
+    cards.push_back(item->gameObject()->GetComponent<EqmInfoItemView>());
+  EXPECT_TRUE(cards[0]->newTagObj->activeSelf());
+  EXPECT_FALSE(cards[1]->newTagObj->activeSelf());
+  EXPECT_EQ(cards[1]->levelText->text, "Level 3");
+  EXPECT_FALSE(cards[1]->progressObject->activeSelf());
+  EXPECT_FALSE(cards[1]->buttonClick->interactable);
+  EXPECT_FALSE(CloseShown(reveal));
+  engine.StepSeconds(3 * RewardReveal::ItemSeconds + 0.05f);
+  EXPECT_TRUE(CloseShown(reveal));
+  EXPECT_EQ(Scales(*reveal->container), std::vector<float>(3, 1.0f));
+
+  ASSERT_TRUE(reveal->closeButton->Click());
+  EXPECT_TRUE(reveal->container->Children().empty());
+  EXPECT_EQ(closed, 1);
+  EXPECT_TRUE(PopupNames().empty());  // no offers after equipment
 }
 
 TEST_F(RewardPopupsTest, CollectShowsTheTitleAndAmountOfItsFiveResources) {

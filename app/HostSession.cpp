@@ -22,6 +22,7 @@
 #include "popups/PopupsScreens.h"
 #include "sdk/Sdk.h"
 #include "services/OnlineServicesFacade.h"
+#include "services/PushNotification/KTRPushNotificationService.h"
 
 namespace {
 
@@ -56,6 +57,8 @@ RootScene* BuildFirstScene() {
   RegisterHomeScreens(*root);
   RegisterModesScreens(*root);
   RegisterPopupsScreens(*root);
+  // Before the backend start-up asks for the notification service, so it is the game's, with its reminder kinds.
+  engine::GameObject::Create("KTRPushNotificationService")->AddComponent<KTRPushNotificationService>();
   engine::GameObject::Create("DataPersistenceManager")->AddComponent<DataPersistenceManager>();
   return root;
 }
@@ -123,6 +126,8 @@ bool HostSession::StartUp(std::string& failure) {
 
 int HostSession::Quit() {
   if (quitStatus) return *quitStatus;
+  // A phone's application loses focus before it closes; the reminders are scheduled then.
+  engine::Application::Current().RaiseFocus(false);
   engine::Application::Current().RaiseQuit();
   quitStatus = 0;
   if (auto* persistence = DataPersistenceManager::Instance())

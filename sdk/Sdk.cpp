@@ -28,7 +28,7 @@ std::shared_ptr<IRemoteConfig> Sdk::MakeSimulated(std::type_identity<IRemoteConf
   return std::make_shared<SimRemoteConfig>(DataFile(SimRemoteConfig::FileName));
 }
 std::shared_ptr<IAuth> Sdk::MakeSimulated(std::type_identity<IAuth>) {
-  return std::make_shared<SimAuth>(DataFile(SimAuth::FileName));
+  return std::make_shared<SimAuth>(DataFile(SimAuth::FileName), DataFile(SimAuth::AccountsFileName));
 }
 std::shared_ptr<IDocumentStore> Sdk::MakeSimulated(std::type_identity<IDocumentStore>) {
   // Asks whichever authentication service is in use at the moment of each access.
@@ -53,6 +53,16 @@ std::shared_ptr<IHapticsSdk> Sdk::MakeSimulated(std::type_identity<IHapticsSdk>)
 
 std::shared_ptr<IPushMessaging> Sdk::MakeSimulated(std::type_identity<IPushMessaging>) {
   return std::make_shared<SimPushMessaging>();
+}
+
+std::shared_ptr<IGoogleSignIn> Sdk::MakeSimulated(std::type_identity<IGoogleSignIn>) {
+  return std::make_shared<SimGoogleSignIn>();
+}
+std::shared_ptr<IAppleSignIn> Sdk::MakeSimulated(std::type_identity<IAppleSignIn>) {
+  return std::make_shared<SimAppleSignIn>();
+}
+std::shared_ptr<ILocalNotifications> Sdk::MakeSimulated(std::type_identity<ILocalNotifications>) {
+  return std::make_shared<SimLocalNotifications>(DataFile(SimLocalNotifications::FileName));
 }
 
 }  // namespace sdk

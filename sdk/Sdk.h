@@ -13,6 +13,9 @@
 #include "sdk/backend/DocumentStore.h"
 #include "sdk/backend/PushMessaging.h"
 #include "sdk/backend/RemoteConfig.h"
+#include "sdk/notifications/LocalNotifications.h"
+#include "sdk/signin/AppleSignIn.h"
+#include "sdk/signin/GoogleSignIn.h"
 #include "sdk/social/SocialSdk.h"
 #include "sdk/store/StoreSdk.h"
 
@@ -52,11 +55,15 @@ class Sdk {
   static std::shared_ptr<ISocialSdk> MakeSimulated(std::type_identity<ISocialSdk>);
   static std::shared_ptr<IHapticsSdk> MakeSimulated(std::type_identity<IHapticsSdk>);
   static std::shared_ptr<IPushMessaging> MakeSimulated(std::type_identity<IPushMessaging>);
+  static std::shared_ptr<IGoogleSignIn> MakeSimulated(std::type_identity<IGoogleSignIn>);
+  static std::shared_ptr<IAppleSignIn> MakeSimulated(std::type_identity<IAppleSignIn>);
+  static std::shared_ptr<ILocalNotifications> MakeSimulated(std::type_identity<ILocalNotifications>);
 
   std::tuple<std::shared_ptr<IBackend>, std::shared_ptr<IAnalytics>, std::shared_ptr<ICrashLog>,
              std::shared_ptr<IRemoteConfig>, std::shared_ptr<IAuth>, std::shared_ptr<IDocumentStore>,
              std::shared_ptr<IAdsSdk>, std::shared_ptr<IStoreSdk>, std::shared_ptr<IAttributionSdk>,
-             std::shared_ptr<ISocialSdk>, std::shared_ptr<IHapticsSdk>, std::shared_ptr<IPushMessaging>>
+             std::shared_ptr<ISocialSdk>, std::shared_ptr<IHapticsSdk>, std::shared_ptr<IPushMessaging>,
+             std::shared_ptr<IGoogleSignIn>, std::shared_ptr<IAppleSignIn>, std::shared_ptr<ILocalNotifications>>
       slots;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/OrderedMap.h"
@@ -31,6 +32,8 @@ class IAttributionSdk {
   virtual void StartAdRevenueConnector() = 0;
   virtual void SendEvent(const std::string& eventName, const AttributionValues& values) = 0;
   virtual void LogAdRevenue(const AdRevenue& revenue) = 0;
+  // The SDK's own log, under a tag.
+  virtual void Log(const std::string& tag, const std::string& text) = 0;
 };
 
 // Records what it was asked.
@@ -54,6 +57,7 @@ class SimAttributionSdk : public IAttributionSdk {
     events.push_back({eventName, values});
   }
   void LogAdRevenue(const AdRevenue& revenue) override { revenues.push_back(revenue); }
+  void Log(const std::string& tag, const std::string& text) override { logs.push_back({tag, text}); }
 
   bool isDebug = true;
   bool collectDeviceId = false;
@@ -63,6 +67,7 @@ class SimAttributionSdk : public IAttributionSdk {
   bool connectorStarted = false;
   std::vector<Event> events;
   std::vector<AdRevenue> revenues;
+  std::vector<std::pair<std::string, std::string>> logs;
 };
 
 }  // namespace sdk

@@ -23,6 +23,8 @@
 #include "engine/tasks/Tasks.h"
 #include "services/Config/VersionService.h"
 #include "services/Mediation/AdsManager.h"
+#include "services/PushNotification/PushNotificationService.h"
+#include "services/Tracking/Auth/FirebaseAuthUtils.h"
 #include "services/Tracking/FirebaseRemoteConfigKey.h"
 #include "services/Tracking/MktTrackingManager.h"
 
@@ -48,7 +50,9 @@ void FirebaseManager::OnDestroy() {
 engine::Task<void> FirebaseManager::InitAsync() {
   auto token = GetCancellationTokenOnDestroy();
   _isInitialized = false;
-  _guestService = std::make_unique<FirebaseGuestService>();
+  _guestService = std::make_shared<FirebaseGuestService>();
+  _googleService = std::make_shared<FirebaseGoogleService>();
+  _appleService = std::make_shared<FirebaseAppleService>();
   Status = co_await engine::WithCancellation(Backend().Get<sdk::IBackend>().CheckAndFixDependenciesAsync(), token);
   if (Status != sdk::DependencyStatus::Available) {
     engine::Debug::LogError("[FIREBASE] Could not resolve all dependencies: " + engine::EnumToString(Status));
@@ -65,6 +69,7 @@ engine::Task<void> FirebaseManager::InitAsync() {
   FirebaseFirestoreInitialized(Status);
   FirebaseRemoteConfigInitialized();
   NotificationCenter::Instance().Post(NT::FirebaseInitComplete);
+  PushNotificationService::Instance()->CheckNotification();
 }
 
 void FirebaseManager::RegisterPushHandlers() {
@@ -201,11 +206,34 @@ engine::Task<void> FirebaseManager::DisplayUpdateVersion(engine::CancellationTok
 }
 
 engine::Task<FirebaseSignInResult> FirebaseManager::LoginGuest() {
-  if (!_guestService) _guestService = std::make_unique<FirebaseGuestService>();
-  return _guestService->LoginGuest();
+  if (!_guestService) _guestService = std::make_shared<FirebaseGuestService>();
+  auto service = _guestService;
+  co_return co_await service->LoginGuest();
+}
+
+engine::Task<FirebaseSignInResult> FirebaseManager::LoginGoogle(int authMethod, std::string googleWebClientId) {
+  if (!_googleService) _googleService = std::make_shared<FirebaseGoogleService>();
+  auto service = _googleService;
+  co_return co_await service->LoginGoogle(authMethod, std::move(googleWebClientId));
+}
+
+engine::Task<FirebaseSignInResult> FirebaseManager::LoginApple(int authMethod) {
+  if (!_appleService) _appleService = std::make_shared<FirebaseAppleService>();
+  auto service = _appleService;
+  co_return co_await service->LoginApple(authMethod);
 }
 
 bool FirebaseManager::IsSignedIn() const { return Auth && Auth->CurrentUser(); }
+
+bool FirebaseManager::IsAccountBinded(const std::string& providerId) const {
+  if (!User) return false;
+  const auto& providers = User->ProviderIds;
+  return std::find(providers.begin(), providers.end(), providerId) != providers.end();
+}
+
+bool FirebaseManager::IsGoogleBinded() const { return IsAccountBinded(FirebaseAuthConstant::GOOGLE_AUTH_PROVIDER); }
+bool FirebaseManager::IsFacebookBinded() const { return IsAccountBinded(FirebaseAuthConstant::FACEBOOK_AUTH_PROVIDER); }
+bool FirebaseManager::IsAppleBinded() const { return IsAccountBinded(FirebaseAuthConstant::APPLE_AUTH_PROVIDER); }
 
 void FirebaseManager::OnAuthStateChanged() {
   auto current = Auth ? Auth->CurrentUser() : nullptr;

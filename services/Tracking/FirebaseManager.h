@@ -13,6 +13,8 @@
 #include "engine/tasks/Task.h"
 #include "sdk/Sdk.h"
 #include "services/Tracking/AnalyticsVocabulary.h"
+#include "services/Tracking/Auth/FirebaseAppleService.h"
+#include "services/Tracking/Auth/FirebaseGoogleService.h"
 #include "services/Tracking/Auth/FirebaseGuestService.h"
 
 // A document of the cloud database by collection and id.
@@ -59,9 +61,17 @@ class FirebaseManager : public PersistentMonoSingleton<FirebaseManager> {
   engine::Task<void> CheckVersion();
   // Puts the update panel at the scene root, kept across screens; one panel at a time.
   static engine::Task<void> DisplayUpdateVersion(engine::CancellationToken token);
+  // Sign-in through the provider services of the last start-up run (codes, never exceptions).
   engine::Task<FirebaseSignInResult> LoginGuest();
+  engine::Task<FirebaseSignInResult> LoginGoogle(int authMethod, std::string googleWebClientId);
+  engine::Task<FirebaseSignInResult> LoginApple(int authMethod);
   void OnAuthStateChanged();
   bool IsSignedIn() const;
+  // The last accepted user has an account of that provider linked.
+  bool IsAccountBinded(const std::string& providerId) const;
+  bool IsGoogleBinded() const;
+  bool IsFacebookBinded() const;
+  bool IsAppleBinded() const;
 
   // Analytics. Nothing is sent before a successful start-up.
   void LogEvent(const std::string& eventName, const std::vector<sdk::AnalyticsParameter>& parameters);
@@ -151,7 +161,10 @@ class FirebaseManager : public PersistentMonoSingleton<FirebaseManager> {
   static engine::Task<bool> Write(sdk::IDocumentStore* database, std::shared_ptr<const DocumentReference> reference,
                                   CloudValue documentData);
 
-  std::unique_ptr<FirebaseGuestService> _guestService;
+  // Shared with the sign-ins under way, which a new start-up run's services must not cut short.
+  std::shared_ptr<FirebaseGuestService> _guestService;
+  std::shared_ptr<FirebaseGoogleService> _googleService;
+  std::shared_ptr<FirebaseAppleService> _appleService;
   bool _isInitialized = false;
   bool _getSuccessRemoteConfig = false;
   bool _isStart = false;

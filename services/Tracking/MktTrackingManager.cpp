@@ -7,6 +7,7 @@
 #include "sdk/Sdk.h"
 #include "services/Config/GameConfig.h"
 #include "services/Tracking/FirebaseManager.h"
+#include "services/Tracking/MktTrackingEvents.h"
 
 namespace {
 sdk::IAttributionSdk& Sdk() { return sdk::Sdk::Current().Get<sdk::IAttributionSdk>(); }
@@ -32,33 +33,23 @@ void MktTrackingManager::SetPropertyFirebase() {
   }
 }
 
-void MktTrackingManager::SendAdsEvent(const std::string& eventName, const std::string& userId,
-                                      const std::string& adsType, const std::string& adsNetWork,
-                                      const std::string& adsLocation, const std::string& revenue) {
-  SendEvent(eventName, {{"player_id", userId},
-                        {"ads_type", adsType},
-                        {"ads_network", adsNetWork},
-                        {"ad_location", adsLocation},
-                        {"revenue", revenue}});
-}
-
 void MktTrackingManager::TrackAdsComplete(const std::string& userId, const std::string& adsType,
                                           const std::string& adsNetWork, const std::string& adsLocation,
-                                          const std::string& revenue, const std::string& /*currency*/) {
-  SendAdsEvent("af_ad_complete", userId, adsType, adsNetWork, adsLocation, revenue);
+                                          const std::string& revenue, const std::string& currency) {
+  AppsFlyerAdsCompleteEvent(userId, adsType, adsNetWork, adsLocation, revenue, currency);
 }
 
 void MktTrackingManager::TrackAdsCompleteSpecialTime(int currentAds, const std::string& userId,
                                                      const std::string& adsType) {
   if (std::find(std::begin(SpecialAdCounts), std::end(SpecialAdCounts), currentAds) == std::end(SpecialAdCounts))
     return;
-  SendEvent("af_ad_complete_" + std::to_string(currentAds) + "_time", {{"player_id", userId}, {"ads_type", adsType}});
+  AppsflyerAdsCompleteSpecial(currentAds, userId, adsType);
 }
 
 void MktTrackingManager::TrackBannerRevenuePaid(const std::string& userId, const std::string& adsType,
                                                 const std::string& adsNetWork, const std::string& adsLocation,
-                                                const std::string& revenue, const std::string& /*currency*/) {
-  SendAdsEvent("af_banner_paid", userId, adsType, adsNetWork, adsLocation, revenue);
+                                                const std::string& revenue, const std::string& currency) {
+  AppsFlyerBannerPaidRevenueEvent(userId, adsType, adsNetWork, adsLocation, revenue, currency);
 }
 
 void MktTrackingManager::TrackLogAdsRevenueToConnectorComplete(const std::string& userId, const std::string& country,
@@ -66,24 +57,10 @@ void MktTrackingManager::TrackLogAdsRevenueToConnectorComplete(const std::string
                                                                const std::string& adsNetWork,
                                                                const std::string& adsLocation, double revenue,
                                                                const std::string& currency) {
-  Sdk().LogAdRevenue({adsNetWork,
-                      MediationNetwork,
-                      revenue,
-                      currency,
-                      {{"country", country},
-                       {"ad_unit", adsUnit},
-                       {"player_id", userId},
-                       {"ad_type", adsType},
-                       {"placement", adsLocation}}});
+  AppsflyerLogAdsRevenue(userId, country, adsUnit, adsType, adsNetWork, adsLocation, revenue, currency);
 }
 
-void MktTrackingManager::TrackFirstOpen(const std::string& /*userId*/) {
-  try {
-    SendEvent("af_first_open", {});
-  } catch (const std::exception& e) {
-    engine::Debug::LogException(e);
-  }
-}
+void MktTrackingManager::TrackFirstOpen(const std::string& userId) { AppsFlyerFirstOpenEvent{userId}; }
 
 void MktTrackingManager::TrackEvent(const std::string& eventName,
                                     const std::optional<sdk::AttributionValues>& eventValues) {
@@ -91,5 +68,25 @@ void MktTrackingManager::TrackEvent(const std::string& eventName,
 }
 
 void MktTrackingManager::SendEvent(const std::string& eventName, const sdk::AttributionValues& eventValue) {
-  Sdk().SendEvent(eventName, eventValue);
+  try {
+    Sdk().SendEvent(eventName, eventValue);
+  } catch (const std::exception& e) {
+    engine::Debug::LogWarning("[ATTRIBUTION] " + eventName + " not sent: " + e.what());
+  }
+}
+
+void MktTrackingManager::onConversionDataSuccess(const std::string& conversionData) {
+  Sdk().Log("didReceiveConversionData", conversionData);
+}
+
+void MktTrackingManager::onConversionDataFail(const std::string& error) {
+  Sdk().Log("didReceiveConversionDataWithError", error);
+}
+
+void MktTrackingManager::onAppOpenAttribution(const std::string& attributionData) {
+  Sdk().Log("onAppOpenAttribution", attributionData);
+}
+
+void MktTrackingManager::onAppOpenAttributionFailure(const std::string& error) {
+  Sdk().Log("onAppOpenAttributionFailure", error);
 }

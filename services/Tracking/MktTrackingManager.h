@@ -6,7 +6,9 @@
 #include "sdk/attribution/AttributionSdk.h"
 
 // The game's gateway to the marketing attribution SDK: its start, the events about ads and every ad revenue for
-// the connector. Event values are texts, sent in the order given.
+// the connector. Event values are texts, sent in the order given. An event the SDK fails to send is logged and goes
+// no further, so no caller (the ads reward path among them) is cut short by it; the ads gateway guards its own
+// connector calls.
 class MktTrackingManager : public PersistentMonoSingleton<MktTrackingManager> {
  public:
   // The milestones of rewarded ads watched to the end that get an event of their own.
@@ -31,18 +33,21 @@ class MktTrackingManager : public PersistentMonoSingleton<MktTrackingManager> {
                                              const std::string& adsUnit, const std::string& adsType,
                                              const std::string& adsNetWork, const std::string& adsLocation,
                                              double revenue, const std::string& currency);
-  // "af_first_open" without values; a failed send is logged.
+  // "af_first_open" without values.
   void TrackFirstOpen(const std::string& userId);
   // A custom event; no values sends an empty map.
   void TrackEvent(const std::string& eventName, const std::optional<sdk::AttributionValues>& eventValues);
   void SendEvent(const std::string& eventName, const sdk::AttributionValues& eventValue);
 
+  // The SDK's conversion and deep-link answers, written to its own log. Nothing registers them with the SDK.
+  void onConversionDataSuccess(const std::string& conversionData);
+  void onConversionDataFail(const std::string& error);
+  void onAppOpenAttribution(const std::string& attributionData);
+  void onAppOpenAttributionFailure(const std::string& error);
+
  protected:
   bool WantsUpdate() const override { return false; }
 
  private:
-  void SendAdsEvent(const std::string& eventName, const std::string& userId, const std::string& adsType,
-                    const std::string& adsNetWork, const std::string& adsLocation, const std::string& revenue);
-
   bool _started = false;
 };

@@ -58,6 +58,23 @@ TEST(HostGameTest, TheBuildSettingsGiveTheApplicationItsVersionAndId) {
   EXPECT_EQ(engine::Application::Current().identifier, "com.lanebattle.game");
 }
 
+TEST(HostGameTest, RemindersScheduledAsTheGameClosesAreLoggedAsDeliveredByTheNextRunADayLater) {
+  fixtures::TempDir dir;
+  for (auto clock : {FixedClockStart(), FixedClockStart() + std::chrono::hours(25)}) {
+    HostSession session(Options(dir, 1), clock);
+    std::string failure;
+    ASSERT_TRUE(session.StartUp(failure)) << failure;
+    for (int i = 0; i < 60; ++i) session.Step();
+    EXPECT_EQ(session.Quit(), 0);  // the focus is lost first: the reminders are scheduled
+  }
+  std::string events = dir.Read("data/analytics.jsonl");
+  EXPECT_NE(events.find(R"({"event":"notification_receive","parameters":{"typeClick":"offline_24h",)"
+                        R"("source":"push_notification"}})"),
+            std::string::npos)
+      << events;
+  EXPECT_EQ(events.find("offline_72h"), std::string::npos);
+}
+
 TEST(HostGameTest, AStartUpThatFailsReportsItsCause) {
   fixtures::TempDir dir;
   dir.Write("settings.json", "{}");

@@ -340,6 +340,24 @@ TEST_F(AdsTrackingTest, AFailingConnectorIsAWarningAndTheRewardedRevenueStillMov
   EXPECT_EQ(successes, 1);
 }
 
+// An attribution SDK that cannot send any event.
+class RefusingEvents : public sdk::SimAttributionSdk {
+ public:
+  void SendEvent(const std::string&, const sdk::AttributionValues&) override { throw std::runtime_error("sdk down"); }
+};
+
+TEST_F(AdsTrackingTest, AnAttributionSdkThatThrowsCutsNeitherTheRewardNorTheMilestone) {
+  sdk::Sdk::Current().Set<sdk::IAttributionSdk>(std::make_shared<RefusingEvents>());
+  User().Tracking.IAACount = 2;
+  Show("battle_play");
+  engine.StepFrames(2);
+  EXPECT_EQ(successes, 1);
+  EXPECT_EQ(User().Tracking.IAACount, 3);
+  // Both sends were tried and each failure logged: the milestone of the third ad after the ad event.
+  EXPECT_TRUE(log.Contains(engine::LogType::Warning, "[ATTRIBUTION] af_ad_complete not sent: sdk down"));
+  EXPECT_TRUE(log.Contains(engine::LogType::Warning, "[ATTRIBUTION] af_ad_complete_3_time not sent: sdk down"));
+}
+
 class IAPManagerTest : public ServicesTest {};
 
 TEST_F(IAPManagerTest, RegistersTheShopsProductsAsConsumablesOnce) {

@@ -44,4 +44,39 @@ TEST_F(AttributionTest, CustomAndFirstOpenEventsCarryOnlyTheirValues) {
                                                                    {"revenue", "0.5"}}));
 }
 
+TEST_F(AttributionTest, AnAdEventCarriesFiveValuesAndTheConnectorItsFields) {
+  Tracking().TrackAdsComplete("p", "reward_ads", "net", "battle_play", "0.25", "USD");
+  ASSERT_EQ(Names(), std::vector<std::string>{"af_ad_complete"});
+  EXPECT_EQ(attribution->events[0].values, (sdk::AttributionValues{{"player_id", "p"},
+                                                                   {"ads_type", "reward_ads"},
+                                                                   {"ads_network", "net"},
+                                                                   {"ad_location", "battle_play"},
+                                                                   {"revenue", "0.25"}}));
+  Tracking().TrackLogAdsRevenueToConnectorComplete("p", "VN", "unit-1", "Interstitial", "net", "end_battle", 0.125,
+                                                   "USD");
+  ASSERT_EQ(attribution->revenues.size(), 1u);
+  const sdk::AdRevenue& revenue = attribution->revenues[0];
+  EXPECT_EQ(revenue.networkName, "net");
+  EXPECT_EQ(revenue.mediationNetwork, MktTrackingManager::MediationNetwork);
+  EXPECT_EQ(revenue.revenue, 0.125);
+  EXPECT_EQ(revenue.currency, "USD");
+  EXPECT_EQ(revenue.additionalParameters, (sdk::AttributionValues{{"country", "VN"},
+                                                                  {"ad_unit", "unit-1"},
+                                                                  {"player_id", "p"},
+                                                                  {"ad_type", "Interstitial"},
+                                                                  {"placement", "end_battle"}}));
+}
+
+TEST_F(AttributionTest, ConversionAnswersGoToTheSdksOwnLog) {
+  Tracking().onConversionDataSuccess("{\"af_status\":\"Organic\"}");
+  Tracking().onConversionDataFail("timeout");
+  Tracking().onAppOpenAttribution("link");
+  Tracking().onAppOpenAttributionFailure("none");
+  EXPECT_EQ(attribution->logs, (std::vector<std::pair<std::string, std::string>>{
+                                   {"didReceiveConversionData", "{\"af_status\":\"Organic\"}"},
+                                   {"didReceiveConversionDataWithError", "timeout"},
+                                   {"onAppOpenAttribution", "link"},
+                                   {"onAppOpenAttributionFailure", "none"}}));
+}
+
 }  // namespace

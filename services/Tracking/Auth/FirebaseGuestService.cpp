@@ -1,30 +1,23 @@
 #include "services/Tracking/Auth/FirebaseGuestService.h"
 
-#include <stdexcept>
-
 #include "engine/core/Debug.h"
-#include "services/Tracking/FirebaseManager.h"
-
-namespace {
-constexpr int AuthErrorBase = 1100;
-constexpr int Failed = 1;
-}  // namespace
+#include "services/Login/LogicCode.h"
+#include "services/Tracking/Auth/FirebaseAuthUtils.h"
 
 engine::Task<FirebaseSignInResult> FirebaseGuestService::LoginGuest() {
   FirebaseSignInResult result;
   engine::Debug::Log("[FIREBASE AUTH] Login Guest");
   try {
-    sdk::IAuth* auth = FirebaseManager::Instance()->Auth;
-    if (!auth) throw std::logic_error("the authentication service is not started");
-    auto user = auth->CurrentUser();
-    if (!user) user = co_await auth->SignInAnonymouslyAsync();
-    result.SetUser(*user).WithCode(0);
+    sdk::IAuth& auth = FirebaseAuthUtils::StartedAuth();
+    auto user = auth.CurrentUser();
+    if (!user) user = co_await auth.SignInAnonymouslyAsync();
+    result.SetUser(*user).WithCode(LogicCode::SUCCESS);
   } catch (const sdk::AuthError& e) {
     engine::Debug::LogException(e);
-    result.WithCode(AuthErrorBase + e.ErrorCode());
+    result.WithCode(FirebaseAuthUtils::ToLogicCode(e));
   } catch (const std::exception& e) {
     engine::Debug::LogException(e);
-    result.WithCode(Failed);
+    result.WithCode(LogicCode::FAILED);
   }
   co_return result;
 }

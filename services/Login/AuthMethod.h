@@ -12,3 +12,9 @@ struct AuthMethod {
   static constexpr int LOGIN_FACEBOOK = 30;
   static constexpr int BINDING_FACEBOOK = 31;
 };
+
+// Account states of the backend; nothing in the game reads them yet.
+struct AuthState {
+  static constexpr int ACTIVE = 0;
+  static constexpr int BAN = 1;
+};

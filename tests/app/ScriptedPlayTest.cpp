@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <sstream>
 #include <string>
 
@@ -31,9 +30,10 @@ class ScriptedPlayTest : public testing::Test {
   }
   // The coin counter of the last screen printed.
   static std::int64_t Coins(const std::string& printed) {
-    std::smatch m;
-    EXPECT_TRUE(std::regex_search(printed, m, std::regex("\nCoin (\\d+) "))) << printed;
-    return m.empty() ? -1 : std::stoll(m[1]);
+    const std::string counter = "\nCoin ";
+    const std::size_t at = printed.find(counter);
+    EXPECT_NE(at, std::string::npos) << printed;
+    return at == std::string::npos ? -1 : std::stoll(printed.substr(at + counter.size()));
   }
   // Taps the first spawn button whenever it can and lets the fight run, until the home screen is back.
   std::string FightToTheEnd() {

@@ -45,7 +45,8 @@ void ScriptSdks(const SdkOptions& options) {
   auto ads = std::make_shared<sdk::SimAdsSdk>();
   ads->fills = options.adsReady;
   registry.Set<sdk::IAdsSdk>(ads);
-  auto store = std::make_shared<sdk::SimStoreSdk>();
+  auto store = std::make_shared<sdk::SimStoreSdk>(
+      std::filesystem::path(engine::Application::Current().persistentDataPath) / sdk::SimStoreSdk::FileName);
   store->available = options.storeReady;
   registry.Set<sdk::IStoreSdk>(store);
   auto& auth = dynamic_cast<sdk::SimAuth&>(registry.Get<sdk::IAuth>());

@@ -4,6 +4,10 @@
 
 #include "core/Utilities/Constants/SceneName.h"
 #include "engine/scenes/SceneManager.h"
+#include "popups/FlashSale/FlashSalePremiumPopup.h"
+#include "popups/FlashSale/FlashSaleTimelinePopup.h"
+#include "popups/FlashSale/RuneFlashSaleOnePopup.h"
+#include "popups/FlashSale/RuneFlashSaleRunePopup.h"
 #include "popups/Reward/CollectPopup.h"
 #include "popups/Reward/EquipmentRewardPopup.h"
 #include "popups/Reward/RuneRewardPopup.h"
@@ -25,4 +29,13 @@ void RegisterPopupsScreens(engine::SceneManager& scenes) {
   scenes.Register(std::string(SceneName::CollectPopup), CollectPopup::Build);
   scenes.Register(std::string(SceneName::RuneInfoPopup), RuneInfoPopup::Build);
   scenes.Register(std::string(SceneName::EqmGachaRatePopup), EqmGachaRatePopup::Build);
+  scenes.Register(std::string(SceneName::RuneFlashSaleOnePopup), RuneFlashSaleOnePopup::Build);
+  scenes.Register(std::string(SceneName::RuneFlashSaleTwoPopup), RuneFlashSaleTwoPopup::Build);
+  scenes.Register(std::string(SceneName::RuneFlashSaleThreePopup), RuneFlashSaleThreePopup::Build);
+  scenes.Register(std::string(SceneName::RuneFlashSaleGoldPopup),
+                  RuneFlashSaleRunePopup::Build<RuneFlashSaleGoldPopup>);
+  scenes.Register(std::string(SceneName::RuneFlashSalePurplePopup),
+                  RuneFlashSaleRunePopup::Build<RuneFlashSalePurplePopup>);
+  scenes.Register(std::string(SceneName::FlashSalePremiumPopup), FlashSalePremiumPopup::Build);
+  scenes.Register(std::string(SceneName::FlashSaleTimelinePopup), FlashSaleTimelinePopup::Build);
 }

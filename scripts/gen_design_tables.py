@@ -508,10 +508,12 @@ def shop():
     flash.append(pack("offer_timeline", 4.99, id=510, runeId=[],
                       resourceData=[res(GEM, 500), res(ESSENCE, 1000), res(TALENT_TOKEN, 3)], packDuration=86400))
     flash += [rune_offer(rid) for rid in purple_gold[6:]]
+    # Only the first two premium rows are registered with the store: the two offers come first, the store's hero
+    # pack (never offered) last.
     premium = [
-        pack("hero_pack", 14.99, id=700, rewardId=3000010, packDuration=0),
         pack("premium_hero", 9.99, id=701, rewardId=3000010, packDuration=172800),
         pack("premium_skill", 4.99, id=702, rewardId=2, packDuration=172800),
+        pack("hero_pack", 14.99, id=700, rewardId=3000010, packDuration=0),
     ]
     return {
         "items": items,

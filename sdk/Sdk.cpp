@@ -40,7 +40,9 @@ std::shared_ptr<IDocumentStore> Sdk::MakeSimulated(std::type_identity<IDocumentS
                                                });
 }
 std::shared_ptr<IAdsSdk> Sdk::MakeSimulated(std::type_identity<IAdsSdk>) { return std::make_shared<SimAdsSdk>(); }
-std::shared_ptr<IStoreSdk> Sdk::MakeSimulated(std::type_identity<IStoreSdk>) { return std::make_shared<SimStoreSdk>(); }
+std::shared_ptr<IStoreSdk> Sdk::MakeSimulated(std::type_identity<IStoreSdk>) {
+  return std::make_shared<SimStoreSdk>(DataFile(SimStoreSdk::FileName));
+}
 std::shared_ptr<IAttributionSdk> Sdk::MakeSimulated(std::type_identity<IAttributionSdk>) {
   return std::make_shared<SimAttributionSdk>();
 }

@@ -23,8 +23,8 @@ namespace sdk {
 
 // The outside SDKs the game talks to, one set per engine (an Engine service). Each starts as its simulated
 // stand-in, made on first use over the application's persistent data folder (events, the signed-in user, the
-// documents and the remote-config override live there); tests and the host script those, or set their own
-// implementation, before the game first uses it.
+// documents, the remote-config override and the store's unconfirmed orders live there); tests and the host script
+// those, or set their own implementation, before the game first uses it.
 //   sdk::Sdk::Current().Get<sdk::IAdsSdk>().ShowRewardedAd(unit, placement);
 //   auto ads = std::make_shared<sdk::SimAdsSdk>(); ads->fills = false; sdk::Sdk::Current().Set<sdk::IAdsSdk>(ads);
 class Sdk {

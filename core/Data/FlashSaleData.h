@@ -14,6 +14,8 @@ struct FlashSaleData {
   FlashSaleData() = default;
   FlashSaleData(std::int64_t triggerStamp, bool isTriggered, FlashSalePackType packType, bool isPurchased)
       : isPurchased(isPurchased), triggerStamp(triggerStamp), isTriggered(isTriggered), packType(packType) {}
+  // What the countdowns show: triggerStamp + packDuration - now, 0 or less once the time is up.
+  std::int64_t SecondsLeft(std::int64_t packDuration) const;
   // Running: started less than packDuration seconds ago and not bought.
   bool IsFlashSalePackActive(std::int64_t packDuration) const;
   bool IsFlashSalePackEnd(std::int64_t packDuration) const;

@@ -83,6 +83,7 @@ class UserInfo final : public PlayerBase {
   int SevenDayLoginCount = 0;
   DateTime TimeSevenDayLoginReceived;
   std::string GuestPlayerId;
+  std::vector<std::string> GrantedOrderIds;  // store orders already granted, so a redelivered one is not granted again
 
   // The maps held inside the sub-records, also saved at the top level under these names.
   engine::OrderedMap<int, EqmData>& OwnedEquipments() { return userEquipmentData.OwnedEquipments; }
@@ -240,6 +241,7 @@ class UserInfo final : public PlayerBase {
         Field<&UserInfo::IsRemoveAds>("48", "remove_ads"),
         Field<&UserInfo::SevenDayLoginCount>("49", "sd_login"),
         Field<&UserInfo::TimeSevenDayLoginReceived>("50", "time_sd_login_received"),
+        Field<&UserInfo::GrantedOrderIds>("51", "iap_orders"),
         Field<&UserInfo::GuestPlayerId>("99", "guest_id"),
         PlayerBase::BaseField(),
         PassThrough<UserInfo>(

@@ -164,7 +164,10 @@ bool UserInfo::CanTriggerFlashSalePremiumHero() {
 }
 
 bool UserInfo::CanTriggerFlashSalePremiumSkill() {
-  return TriggerPremium(*this, GameConfigUtils::FLASH_SALE_PREMIUM_SKILL, &UserInfo::AcquiredSkill);
+  if (!TriggerPremium(*this, GameConfigUtils::FLASH_SALE_PREMIUM_SKILL, &UserInfo::AcquiredSkill)) return false;
+  // Started in a fight: the home screen's premium button, hidden until now, shows it.
+  NotificationCenter::Instance().Post(NT::UpdateFlashSaleEvent);
+  return true;
 }
 
 bool UserInfo::CheckFlashSalePremiumActive(int id) const {

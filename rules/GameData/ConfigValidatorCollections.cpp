@@ -137,6 +137,10 @@ void ConfigValidator::ValidateShop(const ConfigDataManager& configs) {
   for (std::size_t i = 0; i < shop.monsterEventPackIap.size(); ++i)
     Require(packIds.insert(shop.monsterEventPackIap[i].id).second, key, At("monsterEventPackIap", i), "id",
             "the id of another pack");
+  // The event packs' slots credit Essence whatever the row names; the row must say so.
+  for (std::size_t i = 0; i < shop.monsterEventPackIap.size(); ++i)
+    Require(shop.monsterEventPackIap[i].rewardResource.resourceType == ResourceID::Essence, key,
+            At("monsterEventPackIap", i), "rewardResource.resourceType", "an event pack rewards Essence");
   for (std::size_t i = 0; i < shop.removeAdsIAPs.size(); ++i)
     Require(shop.removeAdsIAPs[i].age >= 1 && shop.removeAdsIAPs[i].age <= 6, key, At("removeAdsIAPs", i), "age",
             "must be 1 to 6");
@@ -170,6 +174,10 @@ void ConfigValidator::ValidateShop(const ConfigDataManager& configs) {
 
   RequireUniqueIds(
       shop.flashSalePremiumIAP, [](const FlashSalePremiumIAP& p) { return p.id; }, key, "flashSalePremiumIAP", "id");
+  // Only the first two premium rows are registered with the store, so both offers that can start stand there.
+  for (std::size_t place = 0; place < 2; ++place)
+    Require(place < shop.flashSalePremiumIAP.size() && isPremium(shop.flashSalePremiumIAP[place].id), key,
+            At("flashSalePremiumIAP", place), "id", "rows 0 and 1 must be the premium offers 701 and 702");
   for (int id : {GameConfigUtils::SHOP_PREMIUM_HERO, GameConfigUtils::FLASH_SALE_PREMIUM_HERO,
                  GameConfigUtils::FLASH_SALE_PREMIUM_SKILL}) {
     auto* premium = FirstOrNull(shop.flashSalePremiumIAP, [&](const FlashSalePremiumIAP& p) { return p.id == id; });

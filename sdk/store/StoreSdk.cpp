@@ -1,36 +1,238 @@
 #include "sdk/store/StoreSdk.h"
 
+#include <algorithm>
+#include <optional>
+
+#include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
+#include "engine/device/File.h"
+#include "engine/io/Json.h"
 
 namespace sdk {
-namespace {
 
-class SimStoreController : public IStoreController {
+const char* ToString(PurchaseFailureReason reason) {
+  switch (reason) {
+    case PurchaseFailureReason::PurchasingUnavailable:
+      return "PurchasingUnavailable";
+    case PurchaseFailureReason::ExistingPurchasePending:
+      return "ExistingPurchasePending";
+    case PurchaseFailureReason::ProductUnavailable:
+      return "ProductUnavailable";
+    case PurchaseFailureReason::SignatureInvalid:
+      return "SignatureInvalid";
+    case PurchaseFailureReason::UserCancelled:
+      return "UserCancelled";
+    case PurchaseFailureReason::PaymentDeclined:
+      return "PaymentDeclined";
+    case PurchaseFailureReason::DuplicateTransaction:
+      return "DuplicateTransaction";
+    case PurchaseFailureReason::Unknown:
+      break;
+  }
+  return "Unknown";
+}
+
+// Forwards to the store while it lives; the game may keep these longer than the store.
+class SimStoreSdk::Controller : public IStoreController {
  public:
-  explicit SimStoreController(std::vector<StoreProduct> list) : products(std::move(list)) {}
+  Controller(std::weak_ptr<SimStoreSdk> owner, std::vector<StoreProduct> list)
+      : store(std::move(owner)), products(std::move(list)) {}
   const std::vector<StoreProduct>& Products() const override { return products; }
+  void InitiatePurchase(const std::string& productId) override {
+    if (auto s = store.lock()) s->Purchase(productId);
+  }
+  void ConfirmPendingPurchase(const std::string& orderId) override {
+    if (auto s = store.lock()) s->Confirm(orderId);
+  }
 
  private:
+  std::weak_ptr<SimStoreSdk> store;
   std::vector<StoreProduct> products;
 };
 
-}  // namespace
+class SimStoreSdk::Extensions : public IStoreExtensions {
+ public:
+  explicit Extensions(std::weak_ptr<SimStoreSdk> owner) : store(std::move(owner)) {}
+  void RestoreTransactions(std::function<void(bool)> done) override {
+    if (auto s = store.lock()) {
+      s->Restore(std::move(done));
+    } else if (done) {
+      done(false);
+    }
+  }
 
-void SimStoreSdk::Initialize(std::vector<ProductDefinition> products, OnInitialized onInitialized,
-                             OnInitializeFailed onFailed) {
+ private:
+  std::weak_ptr<SimStoreSdk> store;
+};
+
+SimStoreSdk::SimStoreSdk(std::filesystem::path ordersFile) : file(std::move(ordersFile)) { Load(); }
+
+void SimStoreSdk::Initialize(std::vector<ProductDefinition> products, std::shared_ptr<IStoreListener> next) {
   ++initializations;
   registered = products;
-  bool ok = available;
-  engine::Engine::Current().PostToMainThread([ok, products, onInitialized, onFailed] {
-    if (!ok) {
-      if (onFailed) onFailed("PurchasingUnavailable", "the store is not available on this device");
+  listener = std::move(next);
+  engine::Engine::Current().PostToMainThread([self = weak_from_this(), products] {
+    auto store = self.lock();
+    if (!store || !store->listener) return;
+    if (!store->available) {
+      store->listener->OnInitializeFailed("PurchasingUnavailable", "the store is not available on this device");
       return;
     }
     std::vector<StoreProduct> list;
-    for (std::size_t i = 0; i < products.size(); ++i)
-      list.push_back({products[i], true, "$" + std::to_string(i % 100) + ".99"});
-    if (onInitialized) onInitialized(std::make_shared<SimStoreController>(std::move(list)));
+    for (std::size_t i = 0; i < products.size(); ++i) {
+      const std::string& id = products[i].id;
+      auto price = store->prices.find(id);
+      auto open = store->availability.find(id);
+      list.push_back({products[i], open == store->availability.end() || open->second,
+                      price != store->prices.end() ? price->second : "$" + std::to_string(i % 100) + ".99"});
+    }
+    store->controller = std::make_shared<Controller>(store, std::move(list));
+    store->listener->OnInitialized(store->controller, std::make_shared<Extensions>(store));
+    store->DeliverPending();
   });
+}
+
+void SimStoreSdk::ApproveDeferred() {
+  std::vector<Order> approved;
+  for (Order& order : orders)
+    if (order.deferred) {
+      order.deferred = false;
+      approved.push_back(order);
+    }
+  if (approved.empty()) return;
+  Persist();
+  engine::Engine::Current().PostToMainThread([self = weak_from_this(), approved] {
+    if (auto store = self.lock())
+      for (const Order& order : approved) store->Deliver(order);
+  });
+}
+
+std::vector<std::string> SimStoreSdk::UnconfirmedOrders() const {
+  std::vector<std::string> ids;
+  for (const Order& order : orders) ids.push_back(order.orderId);
+  return ids;
+}
+
+void SimStoreSdk::Purchase(const std::string& productId) {
+  Outcome outcome;
+  if (!outcomes.empty()) {
+    outcome = outcomes.front();
+    outcomes.pop_front();
+  }
+  const StoreProduct* product = Find(productId);
+  std::optional<PurchaseFailureReason> refusal;
+  if (std::any_of(orders.begin(), orders.end(), [&](const Order& o) { return o.productId == productId; }))
+    refusal = PurchaseFailureReason::ExistingPurchasePending;
+  else if (!product || !product->availableToPurchase)
+    refusal = PurchaseFailureReason::ProductUnavailable;
+  Order order;
+  if (!refusal && (outcome.kind == Outcome::Kind::Success || outcome.kind == Outcome::Kind::Deferred)) {
+    order = {"sim-order-" + std::to_string(nextOrder++), productId, outcome.kind == Outcome::Kind::Deferred,
+             outcome.confirmationLost, outcome.withoutProduct};
+    orders.push_back(order);
+    Persist();
+  }
+  StoreProduct shown;
+  shown.definition.id = productId;
+  shown.availableToPurchase = false;
+  if (product) shown = *product;
+  engine::Engine::Current().PostToMainThread([self = weak_from_this(), shown, outcome, refusal, order] {
+    auto store = self.lock();
+    if (!store || !store->listener) return;
+    if (refusal) return store->listener->OnPurchaseFailed(shown, *refusal);
+    switch (outcome.kind) {
+      case Outcome::Kind::Failed:
+        return store->listener->OnPurchaseFailed(shown, outcome.reason);
+      case Outcome::Kind::FailedWithDescription:
+        return store->listener->OnPurchaseFailed(
+            shown, PurchaseFailureDescription{shown.definition.id, PurchaseFailureReason::Unknown, outcome.message});
+      case Outcome::Kind::Deferred:
+        return store->listener->OnPurchaseDeferred(shown);
+      case Outcome::Kind::Success:
+        break;
+    }
+    store->Deliver(order);
+    if (outcome.deliveredTwice) store->Deliver(order);
+  });
+}
+
+void SimStoreSdk::Confirm(const std::string& orderId) {
+  auto order = std::find_if(orders.begin(), orders.end(), [&](const Order& o) { return o.orderId == orderId; });
+  if (order == orders.end() || order->deferred || order->loseConfirmation) return;
+  orders.erase(order);
+  ++confirmations;
+  Persist();
+}
+
+void SimStoreSdk::Restore(std::function<void(bool)> done) {
+  engine::Engine::Current().PostToMainThread([self = weak_from_this(), done] {
+    auto store = self.lock();
+    if (store) store->DeliverPending();
+    if (done) done(store != nullptr);
+  });
+}
+
+void SimStoreSdk::Deliver(const Order& order) {
+  if (!listener) return;
+  ++purchases;
+  PurchaseEvent event{order.withoutProduct ? "" : order.productId, order.orderId};
+  if (listener->ProcessPurchase(event) == PurchaseProcessingResult::Complete) Confirm(order.orderId);
+}
+
+void SimStoreSdk::DeliverPending() {
+  const std::vector<Order> pending = orders;  // a confirmation during delivery changes the list
+  for (const Order& order : pending)
+    if (!order.deferred) Deliver(order);
+}
+
+const StoreProduct* SimStoreSdk::Find(const std::string& productId) const {
+  if (!controller) return nullptr;
+  for (const StoreProduct& product : controller->Products())
+    if (product.definition.id == productId) return &product;
+  return nullptr;
+}
+
+void SimStoreSdk::Load() {
+  if (file.empty()) return;
+  try {
+    auto text = engine::File::ReadAllText(file);
+    if (!text) return;
+    auto json = engine::json::Parse(*text);
+    if (!json.is_object() || !json.contains("orders") || !json["orders"].is_array())
+      throw engine::json::JsonError("no order list");
+    if (json.contains("nextOrder") && json["nextOrder"].is_number_integer())
+      nextOrder = std::max(1LL, json["nextOrder"].get<long long>());
+    for (const auto& entry : json["orders"]) {
+      if (!entry.is_object() || !entry.contains("orderId") || !entry["orderId"].is_string() ||
+          !entry.contains("productId") || !entry["productId"].is_string())
+        throw engine::json::JsonError("an order without its ids");
+      orders.push_back({entry["orderId"].get<std::string>(), entry["productId"].get<std::string>(),
+                        entry.value("deferred", false), false, entry.value("withoutProduct", false)});
+    }
+  } catch (const std::exception& e) {
+    orders.clear();
+    engine::Debug::LogError("store: unreadable order file " + file.string() + ": " + e.what());
+    try {
+      engine::File::KeepCorruptCopy(file);
+    } catch (const std::exception& moveError) {
+      engine::Debug::LogError(moveError.what());
+    }
+  }
+}
+
+void SimStoreSdk::Persist() const {
+  if (file.empty()) return;
+  try {
+    engine::json::Json list = engine::json::Json::array();
+    for (const Order& order : orders)
+      list.push_back({{"orderId", order.orderId},
+                      {"productId", order.productId},
+                      {"deferred", order.deferred},
+                      {"withoutProduct", order.withoutProduct}});
+    engine::File::WriteAllTextAtomic(file, engine::json::Dump({{"nextOrder", nextOrder}, {"orders", list}}));
+  } catch (const std::exception& e) {
+    engine::Debug::LogError(std::string("store: cannot keep the pending orders: ") + e.what());
+  }
 }
 
 }  // namespace sdk

@@ -130,29 +130,6 @@ TEST(SimAdsSdkTest, ACallbackDueAfterTheSdkIsGoneIsDropped) {
   EXPECT_TRUE(rec.calls.empty());
 }
 
-TEST(SimStoreSdkTest, AnswersAnInitialisationOnceOnTheNextFrame) {
-  engine::Engine engine;
-  sdk::SimStoreSdk store;
-  std::shared_ptr<sdk::IStoreController> controller;
-  std::string failure;
-  auto ok = [&](std::shared_ptr<sdk::IStoreController> c) { controller = std::move(c); };
-  auto failed = [&](const std::string& reason, const std::string&) { failure = reason; };
-  store.Initialize({{"coin_pack_1"}, {"gem_pack_1"}}, ok, failed);
-  EXPECT_EQ(controller, nullptr);
-  engine.Step();
-  ASSERT_NE(controller, nullptr);
-  ASSERT_EQ(controller->Products().size(), 2u);
-  EXPECT_EQ(controller->Products()[1].definition.id, "gem_pack_1");
-  EXPECT_TRUE(failure.empty());
-
-  controller.reset();
-  store.available = false;
-  store.Initialize({{"coin_pack_1"}}, ok, failed);
-  engine.Step();
-  EXPECT_EQ(controller, nullptr);
-  EXPECT_EQ(failure, "PurchasingUnavailable");
-}
-
 TEST(SimSocialSdkTest, StartsOnTheNextFrameOrNeverAsScripted) {
   engine::Engine engine;
   auto social = std::make_shared<sdk::SimSocialSdk>();

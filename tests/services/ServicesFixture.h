@@ -54,7 +54,7 @@ class ServicesTest : public ::testing::Test {
       std::make_shared<sdk::SimRemoteConfig>(dir / "RemoteConfig.json");
   std::shared_ptr<sdk::SimAuth> auth = std::make_shared<sdk::SimAuth>(dir / sdk::SimAuth::FileName);
   std::shared_ptr<sdk::SimAdsSdk> ads = std::make_shared<sdk::SimAdsSdk>();
-  std::shared_ptr<sdk::SimStoreSdk> store = std::make_shared<sdk::SimStoreSdk>();
+  std::shared_ptr<sdk::SimStoreSdk> store = std::make_shared<sdk::SimStoreSdk>(dir / sdk::SimStoreSdk::FileName);
   std::shared_ptr<sdk::SimAttributionSdk> attribution = std::make_shared<sdk::SimAttributionSdk>();
   std::shared_ptr<sdk::SimPushMessaging> push = std::make_shared<sdk::SimPushMessaging>();
 };

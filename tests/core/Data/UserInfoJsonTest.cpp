@@ -14,7 +14,7 @@ const char* const NewRecordJson =
     R"("22":"","23":false,"24":1,"25":{},"26":[],"27":0,"28":null,"29":0,"30":0,"31":0,"32":0,"33":{},"34":[],)"
     R"("35":{},"36":{},"37":1,"38":false,"39":false,"40":{},"41":{"0":0,"1":{}},"42":"2024-03-01T12:00:00Z",)"
     R"("43":{"0":{},"1":{}},"44":1,"45":false,"46":{},"47":"1970-01-05T00:00:00Z","48":false,"49":0,)"
-    R"("50":"1970-01-05T00:00:00Z","99":"","100":null,"FlashSaleSaveData":{},"OwnedEquipments":{},)"
+    R"("50":"1970-01-05T00:00:00Z","51":[],"99":"","100":null,"FlashSaleSaveData":{},"OwnedEquipments":{},)"
     R"("OutfittedEquipments":{}})";
 
 // A record with every kind of member filled, maps in a non-sorted insertion order.
@@ -28,6 +28,7 @@ UserInfo FilledRecord() {
   u.CurrentQuest = QuestData(11, QuestType::CollectGold, 150, 20);
   u.ListQuestDaily = {11, 3, 7};
   u.CurrentRunes.Set(9, RuneData(3, 1));
+  u.GrantedOrderIds = {"sim-order-3", "sim-order-1"};
   u.luckyWheelData = LuckyWheelData(1, 0, 777);
   u.UnlockSkills.Set(static_cast<int>(SkillType::Shock), SkillData(4, 2));
   u.IAPBonus.Set(StatType::BonusMonsterFoodGained, 0.3f);
@@ -93,6 +94,7 @@ TEST(UserInfoJson, PresentMemberReplacesWholeMissingNullOrUnknownKeepDefaults) {
   EXPECT_EQ(u.CurFoodLevel, 2);
   EXPECT_EQ(u.CurBaseHpLevel, 1);
   EXPECT_EQ(u.PlayerId(), "");
+  EXPECT_TRUE(u.GrantedOrderIds.empty());  // a save from before the ledger
 
   // Either copy of a pass-through map gives the same data; the one read last is applied whole.
   UserInfo p =
@@ -135,7 +137,8 @@ TEST(UserInfoCloud, DocumentFieldsAndConvertersRoundTrip) {
   EXPECT_EQ(doc["_id"], "acc-9");
   EXPECT_EQ(doc["guest_id"], "guest-1");
   EXPECT_FALSE(doc.contains("19"));
-  EXPECT_EQ(doc.size(), 50u);  // every member but the two sound settings and the pass-throughs
+  EXPECT_EQ(doc.size(), 51u);  // every member but the two sound settings and the pass-throughs
+  EXPECT_EQ(doc["iap_orders"].dump(), R"(["sim-order-3","sim-order-1"])");
   EXPECT_EQ(doc["iap_event_bonus"].dump(), R"({"11":"0.3","10":"0.1"})");
   EXPECT_EQ(doc["resources"].dump(), R"({"2100003":50,"2100001":9000000000})");
   EXPECT_EQ(doc["store_pack"]["4"], R"({"adsCountRemain":2,"isPurchased":false})");

@@ -29,7 +29,7 @@ class BattleTab : public engine::Component, public IUITabContentDelegate {
   engine::Handle<engine::Button> previousEnemyStateBtn;
   engine::Handle<engine::Button> nextEnemyStateBtn;
   engine::Handle<engine::Button> settingBtn;
-  // Shown and hidden here; their own behaviour belongs to the event and offer buttons.
+  // The event and offer buttons: shown and hidden here, except the premium offers' buttons, which show themselves.
   engine::Handle<engine::GameObject> monsterEventButton;
   engine::Handle<engine::GameObject> flashSaleOneButton;
   engine::Handle<engine::GameObject> flashSaleTwoButton;

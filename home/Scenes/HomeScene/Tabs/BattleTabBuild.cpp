@@ -1,11 +1,15 @@
 #include <string>
 
+#include "core/Utilities/Constants/GameConfigUtils.h"
 #include "core/Utilities/Localization/LocalizationUtils.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "home/Locks/SoftTutorial.h"
 #include "home/Scenes/HomeScene/Tabs/BattleTab.h"
+#include "popups/FlashSale/FlashSaleButton.h"
+#include "popups/FlashSale/FlashSalePremiumButton.h"
+#include "popups/FlashSale/FlashSaleRuneButton.h"
 
 // The battle page's objects, by name under the page (BattleTab):
 //   BlackCanvas (image), BattleButton (with its Label text and the first-battle arrow), PreviousEnemyStateBtn,
@@ -54,16 +58,22 @@ BattleTab* BattleTab::Build(engine::Transform* parent) {
   page->previousEnemyStateBtn = MakeButton("PreviousEnemyStateBtn", top);
   page->nextEnemyStateBtn = MakeButton("NextEnemyStateBtn", top);
   page->settingBtn = MakeButton("SettingBtn", top);
-  auto object = [&](const char* name) { return MakeButton(name, top)->gameObject(); };
-  page->monsterEventButton = object("MonsterEventButton");
-  page->flashSaleOneButton = object("FlashSaleOneButton");
-  page->flashSaleTwoButton = object("FlashSaleTwoButton");
-  page->flashSaleThreeButton = object("FlashSaleThreeButton");
-  page->flashSaleTimelineButton = object("FlashSaleTimelineButton");
-  page->flashSaleRunePurpleButton = object("FlashSaleRunePurpleButton");
-  page->flashSaleRuneGoldButton = object("FlashSaleRuneGoldButton");
-  page->flashSalePremiumHeroButton = object("FlashSalePremiumHeroButton");
-  page->flashSalePremiumSkillButton = object("FlashSalePremiumSkillButton");
+  page->monsterEventButton = MakeButton("MonsterEventButton", top)->gameObject();
+  page->flashSaleOneButton = FlashSaleButton::Build<FlashSaleOneButton>(top, "FlashSaleOneButton")->gameObject();
+  page->flashSaleTwoButton = FlashSaleButton::Build<FlashSaleTwoButton>(top, "FlashSaleTwoButton")->gameObject();
+  page->flashSaleThreeButton = FlashSaleButton::Build<FlashSaleThreeButton>(top, "FlashSaleThreeButton")->gameObject();
+  page->flashSaleTimelineButton =
+      FlashSaleButton::Build<FlashSaleTimelineButton>(top, "FlashSaleTimelineButton")->gameObject();
+  page->flashSaleRunePurpleButton =
+      FlashSaleRuneButton::Build<FlashSaleRunePurpleButton>(top, "FlashSaleRunePurpleButton")->gameObject();
+  page->flashSaleRuneGoldButton =
+      FlashSaleRuneButton::Build<FlashSaleRuneGoldButton>(top, "FlashSaleRuneGoldButton")->gameObject();
+  page->flashSalePremiumHeroButton =
+      FlashSalePremiumButton::Build(top, "FlashSalePremiumHeroButton", GameConfigUtils::FLASH_SALE_PREMIUM_HERO)
+          ->gameObject();
+  page->flashSalePremiumSkillButton =
+      FlashSalePremiumButton::Build(top, "FlashSalePremiumSkillButton", GameConfigUtils::FLASH_SALE_PREMIUM_SKILL)
+          ->gameObject();
   page->questView = MakeQuestView(top);
   return page;
 }

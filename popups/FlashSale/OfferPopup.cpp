@@ -1,0 +1,40 @@
+#include "popups/FlashSale/OfferPopup.h"
+
+#include "core/Utilities/Constants/TimeConstant.h"
+#include "core/Utilities/Localization/LocalizationUtils.h"
+#include "core/Utilities/Localization/LocalizeKeys.h"
+#include "engine/scenes/SceneManager.h"
+#include "home/Common/WidgetBuild.h"
+
+OfferPopup::OfferPopup()
+    : countdown(
+          [this](std::int64_t seconds) {
+            if (packTimeText) packTimeText->text = EndInText(seconds);
+          },
+          [this] {
+            if (packTimeText) packTimeText->text = "";
+            OnCountdownEnd();
+          }) {}
+
+std::string OfferPopup::EndInText(std::int64_t seconds) {
+  return LocalizationUtils::GetGeneralLocalized(LocalizeKeys::END_IN_TEXT, TimeConstant::FormatTime(seconds));
+}
+
+void OfferPopup::AddOfferWidgets(engine::GameObject& root, const std::string& timeName, const std::string& priceName) {
+  packTimeText = AddWidget<engine::Text>(root.transform(), timeName);
+  priceTag = AddWidget<engine::Text>(root.transform(), priceName);
+  purchaseButton = AddWidget<engine::Button>(root.transform(), "purchaseButton");
+}
+
+void OfferPopup::OnCreated() {
+  if (purchaseButton) purchaseButton->onClick.AddListener([this] { OnClickPurchase(); }, this);
+}
+
+void OfferPopup::StartCountdown(std::int64_t remaining) {
+  countdown.UpdateCountDownUI(remaining, GetCancellationTokenOnDestroy());
+}
+
+void OfferPopup::CloseSelf() {
+  engine::SceneManager* scenes = manager();
+  if (scenes && scenes->IsPopupOpen(sceneName())) scenes->ClosePopup(*this).Forget();
+}

@@ -1,0 +1,200 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
+#include "fixtures/TempDir.h"
+#include "sdk/store/StoreSdk.h"
+
+namespace {
+using sdk::PurchaseFailureReason;
+using sdk::SimStoreSdk;
+
+// Writes every call of the store as one line; answers purchases as told.
+struct StoreRecorder : sdk::IStoreListener {
+  std::vector<std::string> calls;
+  std::shared_ptr<sdk::IStoreController> controller;
+  std::shared_ptr<sdk::IStoreExtensions> extensions;
+  sdk::PurchaseProcessingResult answer = sdk::PurchaseProcessingResult::Pending;
+
+  void OnInitialized(std::shared_ptr<sdk::IStoreController> c, std::shared_ptr<sdk::IStoreExtensions> e) override {
+    controller = std::move(c);
+    extensions = std::move(e);
+    calls.push_back("initialized");
+  }
+  void OnInitializeFailed(const std::string& reason, const std::string&) override {
+    calls.push_back("init failed " + reason);
+  }
+  sdk::PurchaseProcessingResult ProcessPurchase(const sdk::PurchaseEvent& p) override {
+    calls.push_back("purchase " + p.productId + " " + p.orderId);
+    return answer;
+  }
+  void OnPurchaseFailed(const sdk::StoreProduct& p, PurchaseFailureReason reason) override {
+    calls.push_back("failed " + p.definition.id + " " + sdk::ToString(reason));
+  }
+  void OnPurchaseFailed(const sdk::StoreProduct& p, const sdk::PurchaseFailureDescription& d) override {
+    calls.push_back("failed " + p.definition.id + ": " + d.message);
+  }
+  void OnPurchaseDeferred(const sdk::StoreProduct& p) override { calls.push_back("deferred " + p.definition.id); }
+};
+
+class SimStoreSdkTest : public ::testing::Test {
+ protected:
+  // A store over the test's order file, initialised with two products; the calls so far are cleared.
+  std::shared_ptr<SimStoreSdk> Start(std::shared_ptr<StoreRecorder> recorder) {
+    auto store = std::make_shared<SimStoreSdk>(dir / SimStoreSdk::FileName);
+    store->Initialize({{"coin_pack"}, {"gem_pack"}}, recorder);
+    engine.Step();
+    return store;
+  }
+  std::vector<std::string> Answers(StoreRecorder& recorder) {
+    engine.Step();
+    auto calls = std::move(recorder.calls);
+    recorder.calls.clear();
+    return calls;
+  }
+
+  engine::Engine engine;
+  fixtures::TempDir dir;
+  engine::LogCapture log;
+};
+
+TEST_F(SimStoreSdkTest, AnswersAnInitialisationOnTheNextFrameWithPricesAndAvailability) {
+  auto recorder = std::make_shared<StoreRecorder>();
+  auto store = std::make_shared<SimStoreSdk>();
+  store->prices["gem_pack"] = "1,09 €";
+  store->availability["coin_pack"] = false;
+  store->Initialize({{"coin_pack"}, {"gem_pack"}}, recorder);
+  EXPECT_TRUE(recorder->calls.empty());
+  engine.Step();
+  ASSERT_EQ(recorder->calls, std::vector<std::string>{"initialized"});
+  const auto& products = recorder->controller->Products();
+  ASSERT_EQ(products.size(), 2u);
+  EXPECT_FALSE(products[0].availableToPurchase);
+  EXPECT_EQ(products[0].localizedPriceString, "$0.99");
+  EXPECT_EQ(products[1].localizedPriceString, "1,09 €");
+
+  auto refused = std::make_shared<StoreRecorder>();
+  store->available = false;
+  store->Initialize({{"coin_pack"}}, refused);
+  engine.Step();
+  EXPECT_EQ(refused->calls, std::vector<std::string>{"init failed PurchasingUnavailable"});
+  EXPECT_EQ(store->initializations, 2);
+}
+
+TEST_F(SimStoreSdkTest, EachPurchaseTakesTheNextQueuedOutcome) {
+  auto recorder = std::make_shared<StoreRecorder>();
+  recorder->answer = sdk::PurchaseProcessingResult::Complete;
+  auto store = Start(recorder);
+  recorder->calls.clear();
+  SimStoreSdk::Outcome twice = SimStoreSdk::Success();
+  twice.deliveredTwice = true;
+  store->outcomes = {SimStoreSdk::Failed(PurchaseFailureReason::UserCancelled),
+                     SimStoreSdk::FailedWithDescription("card expired"), twice};
+  struct Case {
+    const char* product;
+    std::vector<std::string> calls;
+  };
+  const std::vector<Case> cases = {
+      {"gem_pack", {"failed gem_pack UserCancelled"}},
+      {"gem_pack", {"failed gem_pack: card expired"}},
+      {"gem_pack", {"purchase gem_pack sim-order-1", "purchase gem_pack sim-order-1"}},
+      {"gem_pack", {"purchase gem_pack sim-order-2"}},  // nothing queued: a success
+      {"unknown", {"failed unknown ProductUnavailable"}},
+  };
+  for (const Case& c : cases) {
+    recorder->controller->InitiatePurchase(c.product);
+    EXPECT_TRUE(recorder->calls.empty()) << "answered on the next frame";
+    EXPECT_EQ(Answers(*recorder), c.calls);
+  }
+  EXPECT_EQ(store->purchases, 3);
+  EXPECT_EQ(store->confirmations, 2);
+  EXPECT_TRUE(store->UnconfirmedOrders().empty());
+}
+
+TEST_F(SimStoreSdkTest, UnconfirmedOrdersBlockTheirProductAndComeBackAfterEachStart) {
+  auto recorder = std::make_shared<StoreRecorder>();
+  auto store = Start(recorder);
+  recorder->calls.clear();
+  recorder->controller->InitiatePurchase("gem_pack");
+  EXPECT_EQ(Answers(*recorder), std::vector<std::string>{"purchase gem_pack sim-order-1"});
+  recorder->controller->InitiatePurchase("gem_pack");
+  EXPECT_EQ(Answers(*recorder), std::vector<std::string>{"failed gem_pack ExistingPurchasePending"});
+  SimStoreSdk::Outcome lost = SimStoreSdk::Success();
+  lost.confirmationLost = true;
+  store->outcomes = {lost};
+  recorder->controller->InitiatePurchase("coin_pack");
+  EXPECT_EQ(Answers(*recorder), std::vector<std::string>{"purchase coin_pack sim-order-2"});
+  recorder->controller->ConfirmPendingPurchase("sim-order-2");  // lost on the way
+  EXPECT_EQ(store->confirmations, 0);
+  EXPECT_EQ(store->UnconfirmedOrders(), (std::vector<std::string>{"sim-order-1", "sim-order-2"}));
+
+  // The next run of the application: both orders are handed over again after the start, and on restore.
+  store.reset();
+  auto next = std::make_shared<StoreRecorder>();
+  store = Start(next);
+  EXPECT_EQ(next->calls, (std::vector<std::string>{"initialized", "purchase gem_pack sim-order-1",
+                                                   "purchase coin_pack sim-order-2"}));
+  next->calls.clear();
+  next->controller->ConfirmPendingPurchase("sim-order-2");
+  bool restored = false;
+  next->extensions->RestoreTransactions([&](bool ok) { restored = ok; });
+  EXPECT_EQ(Answers(*next), std::vector<std::string>{"purchase gem_pack sim-order-1"});
+  EXPECT_TRUE(restored);
+  next->controller->ConfirmPendingPurchase("sim-order-1");
+  EXPECT_EQ(store->confirmations, 2);
+
+  store.reset();
+  auto third = std::make_shared<StoreRecorder>();
+  store = Start(third);
+  EXPECT_EQ(third->calls, std::vector<std::string>{"initialized"});
+  third->calls.clear();
+  third->controller->InitiatePurchase("gem_pack");
+  EXPECT_EQ(Answers(*third), std::vector<std::string>{"purchase gem_pack sim-order-3"});  // ids never repeat
+}
+
+TEST_F(SimStoreSdkTest, ADeferredPaymentArrivesWhenApprovedAlsoAfterARestart) {
+  auto recorder = std::make_shared<StoreRecorder>();
+  auto store = Start(recorder);
+  recorder->calls.clear();
+  store->outcomes = {SimStoreSdk::Deferred()};
+  recorder->controller->InitiatePurchase("gem_pack");
+  EXPECT_EQ(Answers(*recorder), std::vector<std::string>{"deferred gem_pack"});
+  recorder->controller->ConfirmPendingPurchase("sim-order-1");  // not a purchase yet
+  EXPECT_EQ(store->UnconfirmedOrders(), std::vector<std::string>{"sim-order-1"});
+
+  store.reset();
+  auto next = std::make_shared<StoreRecorder>();
+  store = Start(next);
+  EXPECT_EQ(next->calls, std::vector<std::string>{"initialized"});  // still waiting for approval
+  next->calls.clear();
+  store->ApproveDeferred();
+  EXPECT_EQ(Answers(*next), std::vector<std::string>{"purchase gem_pack sim-order-1"});
+  next->controller->ConfirmPendingPurchase("sim-order-1");
+  EXPECT_TRUE(store->UnconfirmedOrders().empty());
+  EXPECT_EQ(store->purchases, 1);
+}
+
+TEST_F(SimStoreSdkTest, AnEventWithoutItsProductAndAnUnreadableFile) {
+  auto recorder = std::make_shared<StoreRecorder>();
+  auto store = Start(recorder);
+  recorder->calls.clear();
+  SimStoreSdk::Outcome nameless = SimStoreSdk::Success();
+  nameless.withoutProduct = true;
+  store->outcomes = {nameless};
+  recorder->controller->InitiatePurchase("gem_pack");
+  EXPECT_EQ(Answers(*recorder), std::vector<std::string>{"purchase  sim-order-1"});
+  store.reset();
+
+  dir.Write(SimStoreSdk::FileName, "{\"orders\": [{\"orderId\": 5}]}");
+  auto next = std::make_shared<StoreRecorder>();
+  store = Start(next);
+  EXPECT_EQ(next->calls, std::vector<std::string>{"initialized"});
+  EXPECT_TRUE(std::filesystem::exists(dir / "StorePurchases.json.1.corrupt"));
+  EXPECT_TRUE(log.Contains(engine::LogType::Error, "store: unreadable order file"));
+}
+
+}  // namespace

@@ -126,6 +126,7 @@ CloudValue CloudCodec<DateTime>::Write(const DateTime& v) {
 DateTime CloudCodec<DateTime>::Read(const CloudValue& in) {
   if (!in.is_object() || !in.contains("$timestamp")) throw RecordFormatError("expected a timestamp");
   const CloudValue& stamp = in["$timestamp"];
+  if (!stamp.is_object()) throw RecordFormatError("expected a timestamp");
   auto seconds = ReadJson<std::int64_t>(stamp.value("seconds", CloudValue(0)));
   auto nanos = ReadJson<std::int64_t>(stamp.value("nanos", CloudValue(0)));
   if (nanos < 0 || nanos >= 1000000000) throw RecordFormatError("timestamp nanos out of range");

@@ -46,3 +46,9 @@ TEST(RecordDate, CloudTimestampRoundTrip) {
   EXPECT_THROW(CloudCodec<DateTime>::Read(CloudValue{{"$timestamp", {{"seconds", INT64_MAX}}}}), RecordFormatError);
   EXPECT_THROW(CloudCodec<DateTime>::Read(CloudValue("2024-01-01")), RecordFormatError);
 }
+
+TEST(RecordDate, ACloudTimestampOfTheWrongShapeIsABadValueNotAJsonFault) {
+  for (const char* bad : {R"({"$timestamp":1709251200})", R"({"$timestamp":[1709251200,0]})",
+                          R"({"$timestamp":"1709251200"})", R"({"$timestamp":{"seconds":"1709251200"}})"})
+    EXPECT_THROW(CloudCodec<DateTime>::Read(CloudValue::parse(bad)), RecordFormatError) << bad;
+}

@@ -20,7 +20,7 @@
 //   Background (sprite renderer), EntityContainer, Title (text),
 //   ResourceBar/CoinCounter and ResourceBar/GemCounter (each with Value text and Icon image),
 //   ContentView with the pages DungeonTab (see DungeonTab.h), UpgradeTab, BattleTab (see BattleTabBuild.cpp), GachaTab
-//   (SkillTab under it), StoreTab (see StoreTab.h), TabBar with the buttons TabDungeon, TabUpgrade, TabBattle,
+//   (see GachaTab.h), StoreTab (see StoreTab.h), TabBar with the buttons TabDungeon, TabUpgrade, TabBattle,
 //   TabGacha, TabStore, each a toggle with its Name text, Icon image and Badge red dot (its Mark under it);
 //   TabStore/Lock covers the store until enough battles, TabDungeon/Lock (a button with its Text) the dungeons until
 //   their timeline, TabUpgrade/Tutorial/Arrow points at the upgrade page. PopupManager with the in-screen popups

@@ -10,12 +10,14 @@
 namespace bench {
 
 // The game as the host runs it: the shipped assets and settings, the simulated outside services, the fixed device
-// clock of a reproducible run and one seed, over a data folder of its own (fresh unless one is given, so a second
-// world can start from the saves a first one left).
+// clock of a reproducible run, one seed and frames held while an outside request is in flight (so every run plays
+// the same frames), over a data folder of its own (fresh unless one is given, so a second world can start from the
+// saves a first one left).
 class HostWorld {
  public:
   explicit HostWorld(std::uint32_t seed = 1, const std::filesystem::path& dataDir = {})
-      : session(Options(seed, dataDir.empty() ? ownDir.Path() : dataDir), FixedClockStart()) {}
+      : session(Options(seed, dataDir.empty() ? ownDir.Path() : dataDir), FixedClockStart(),
+                HostSession::OutsideRequests::Awaited) {}
 
   // Runs the start-up to the home screen; throws its cause when it fails.
   void StartUp() {

@@ -201,6 +201,7 @@ GENERAL = {
     "end_in_text": "Ends in {0}",  # time left
     "event_end_text": "Event ends in {0}",  # time left
     "purchased_text": "Purchased",
+    "remain_day": "Days left",  # followed by ": " and the number of skip-ads days
     "coming_soon": "Coming soon",
     "call_skip_ads": "Skip ads",
     "not_enough_gem": "Not enough gems",

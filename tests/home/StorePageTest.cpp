@@ -59,7 +59,7 @@ TEST_F(StorePageTest, TheSpeedPackShowsByAgesTimelineOrTheRemoteSwitchUnlessBoug
   StoreTab* page = Page();
   ASSERT_NE(page, nullptr);
   EXPECT_EQ(Home()->titleText->text, "Store");
-  EXPECT_TRUE(Shown(page->heroPack.Get()));
+  EXPECT_FALSE(Shown(page->heroPack.Get()));  // the store never offers its hero pack
   EXPECT_TRUE(Shown(page->gameSkipAdsPack.Get()));
 
   struct Case {

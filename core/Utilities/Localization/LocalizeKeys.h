@@ -97,6 +97,7 @@ struct LocalizeKeys {
   static constexpr std::string_view LEGEND_KEY_COLLECT_TEXT = "legend_key_collect_text";
   static constexpr std::string_view EVENT_END_TEXT = "event_end_text";
   static constexpr std::string_view PURCHASED_TEXT = "purchased_text";
+  static constexpr std::string_view REMAIN_DAY = "remain_day";
   static constexpr std::string_view NUMBER_WAVE_TEXT = "number_wave_text";
   static constexpr std::string_view FINAL_WAVE_TEXT = "final_wave_text";
   static constexpr std::string_view START_UNIT_DAMAGE = "start_unit_damage";

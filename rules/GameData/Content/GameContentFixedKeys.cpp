@@ -100,6 +100,7 @@ void NameLocalizeKeys(ContentCheck& check) {
       {Keys::LEGEND_KEY_COLLECT_TEXT, 0},
       {Keys::EVENT_END_TEXT, 1},
       {Keys::PURCHASED_TEXT, 0},
+      {Keys::REMAIN_DAY, 0},
       {Keys::NUMBER_WAVE_TEXT, 1},
       {Keys::FINAL_WAVE_TEXT, 0},
       {Keys::START_UNIT_DAMAGE, 0},

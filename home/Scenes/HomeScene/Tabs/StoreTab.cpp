@@ -29,16 +29,16 @@ void SetShown(const engine::Handle<Slot>& slot, bool shown) {
 StoreTab* StoreTab::Build(engine::Transform* parent) {
   auto* page = AddWidget<StoreTab>(parent, "StoreTab");
   engine::Transform* t = page->transform();
-  page->heroPack = AddWidget<HeroPackSlot>(t, "HeroPack");
-  page->gameSpeedPack = AddWidget<GameSpeedPackSlot>(t, "GameSpeedPack");
-  page->gameSkipAdsPack = AddWidget<SkipAdsPack>(t, "SkipAdsPack");
-  page->smallMonsterEventPack = AddWidget<SmallMonsterEventPackSlot>(t, "SmallMonsterEventPack");
-  page->bigMonsterEventPack = AddWidget<BigMonsterEventPackSlot>(t, "BigMonsterEventPack");
+  page->heroPack = StoreItemSlot::Build<HeroPackSlot>(t, "HeroPack");
+  page->gameSpeedPack = StoreItemSlot::Build<GameSpeedPackSlot>(t, "GameSpeedPack");
+  page->gameSkipAdsPack = SkipAdsPack::Build(t, "SkipAdsPack");
+  page->smallMonsterEventPack = MonsterEventPackSlot::Build<SmallMonsterEventPackSlot>(t, "SmallMonsterEventPack");
+  page->bigMonsterEventPack = MonsterEventPackSlot::Build<BigMonsterEventPackSlot>(t, "BigMonsterEventPack");
   page->resourcePacKGroup = AddWidget<engine::RectTransform>(t, "ResourcePacks")->transform();
   const std::size_t packs = StoreHelper::GetResourcePackIDs().size();
   for (std::size_t i = 0; i < packs; ++i)
     page->resourcePackSlots.emplace_back(
-        AddWidget<ResourcePackSlot>(page->resourcePacKGroup.Get(), "ResourcePack" + std::to_string(i)));
+        ResourcePackSlot::Build(page->resourcePacKGroup.Get(), "ResourcePack" + std::to_string(i)));
   return page;
 }
 

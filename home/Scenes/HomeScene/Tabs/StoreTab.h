@@ -5,7 +5,10 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Transform.h"
 #include "home/UI/TabController/IUITabContentDelegate.h"
-#include "popups/Store/StorePackSlots.h"
+#include "popups/Store/GameSpeedPackSlot.h"
+#include "popups/Store/MonsterEventPackSlot.h"
+#include "popups/Store/ResourcePackSlot.h"
+#include "popups/Store/SkipAdsPack.h"
 
 // Page 4 of the home screen: the store's pack slots, each shown only while its pack is on offer. While shown the
 // page reloads on store changes, the day change and the device's return.

@@ -32,13 +32,15 @@ sanitize: deps
 # run for FUZZ_SECONDS from its seeds in fuzz/corpus/<target>. New inputs go to build/fuzz/corpus, never into the
 # repository; the first target that finds a crash stops the run, its input kept in build/fuzz/found/<target>.
 FUZZ_SECONDS ?= 20
+# A fixed seed makes a run repeatable: the same binary tries the same inputs in the same order.
+FUZZ_SEED ?= 1
 fuzz: deps
 	@cmake --preset fuzz >/dev/null
 	@cmake --build build/fuzz -j $(JOBS) --target fuzz_all
 	@for t in build/fuzz/fuzz/fuzz_*; do \
 	  name=$${t##*/fuzz_}; mkdir -p build/fuzz/corpus/$$name build/fuzz/found/$$name; \
 	  echo "fuzz: $$name for $(FUZZ_SECONDS) s"; \
-	  "$$t" -max_total_time=$(FUZZ_SECONDS) -timeout=20 -rss_limit_mb=2048 -print_final_stats=1 \
+	  "$$t" -seed=$(FUZZ_SEED) -max_total_time=$(FUZZ_SECONDS) -timeout=20 -rss_limit_mb=2048 -print_final_stats=1 \
 	    -artifact_prefix=build/fuzz/found/$$name/ build/fuzz/corpus/$$name fuzz/corpus/$$name || exit 1; \
 	done
 

@@ -10,6 +10,7 @@
 #include "modes/Popups/StuckSuggest.h"
 #include "modes/Scenes/BattleScene/BattleScene.h"
 #include "modes/Scenes/BattleScene/BattleScreenLayout.h"
+#include "modes/Scenes/DungeonScene/DungeonScreensBuild.h"
 
 namespace {
 
@@ -63,4 +64,5 @@ void RegisterModesScreens(engine::SceneManager& scenes) {
   scenes.Register(std::string(SceneName::DoubleGoldPopup), BuildDoubleGoldPopup);
   scenes.Register(std::string(SceneName::PausePopup), BuildPausePopup);
   scenes.Register(std::string(SceneName::StuckSuggest), BuildStuckSuggest);
+  RegisterDungeonScreens(scenes);
 }

@@ -241,7 +241,7 @@ def dungeons(units):
     zombie_spawns, legend_spawns = [], []
     for n in range(1, ZOMBIE_STAGES + 1):
         g = 4 + 3 * (n - 1)
-        zombie_ages.append(dungeon_age(n, g, res(ESSENCE, 40 + 20 * n)))
+        zombie_ages.append(dungeon_age(n, g, res(GEM, 40 + 20 * n)))
         ids = [600000 + n * 10 + k for k in (1, 2, 3)]
         for uid, kind in zip(ids, ZOMBIE_KINDS):
             units.append(unit_row(uid, kind, g))

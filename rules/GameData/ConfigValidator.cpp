@@ -43,6 +43,23 @@ void RequireSchedule(const std::vector<SpawnElement>* schedule, const std::strin
   Require(schedule != nullptr, asset, "items", "age", "no schedule with age " + Id(key) + " (" + why + ")");
 }
 
+// A dungeon stage won by kills needs its schedule and at least one enemy to kill, or it could never be won.
+void RequireKillSchedule(const std::vector<SpawnElement>* schedule, int plannedKills, const std::string& asset, int age,
+                         const std::string& why) {
+  RequireSchedule(schedule, asset, age, why);
+  Require(plannedKills > 0, asset, "items", "SpawnElements",
+          "the schedule with age " + Id(age) + " plans no enemy to kill (" + why + ")");
+}
+
+// The reward of a stage won by kills is shown by the collect popup, which knows these resources only.
+void RequireCollectable(const ResourceData& reward, const std::string& asset, const std::string& row,
+                        const std::string& field) {
+  static const std::set<ResourceID> collectable = {ResourceID::Coin, ResourceID::Gem, ResourceID::ZombieKey,
+                                                   ResourceID::TalentToken, ResourceID::LegendKey};
+  Require(collectable.count(reward.resourceType) > 0, asset, row, field,
+          "a kill dungeon's reward must be Coin, Gem, ZombieKey, TalentToken or LegendKey");
+}
+
 // Every element of every schedule: a known unit (0 allowed where the battle spawns nothing for it), no negative
 // counts or times.
 void RequireSpawnElements(const UnitStatConfig& units, const SpawnScheduleTable& table, const std::string& asset,
@@ -238,11 +255,15 @@ void ConfigValidator::ValidateDungeons(const ConfigDataManager& configs) {
                     row, field + "playerUnit.");
       Require(stage.rewardData.value > 0, key, row, field + "rewardData.value", "must be above 0");
       if (d == 0) {
-        RequireSchedule(configs.GetZombieSpawnConfig()->GetSpawnElements(n), ZombieSpawnConfig::AssetKey, n,
-                        "Zombie dungeon age " + Id(n));
+        const ZombieSpawnConfig& spawns = *configs.GetZombieSpawnConfig();
+        RequireKillSchedule(spawns.GetSpawnElements(n), spawns.GetZombieNumber(n), ZombieSpawnConfig::AssetKey, n,
+                            "Zombie dungeon age " + Id(n));
+        RequireCollectable(stage.rewardData, key, row, field + "rewardData.resourceType");
       } else if (d == 1) {
-        RequireSchedule(configs.GetLegendSpawnConfig()->GetSpawnElements(n), LegendSpawnConfig::AssetKey, n,
-                        "Legend dungeon age " + Id(n));
+        const LegendSpawnConfig& spawns = *configs.GetLegendSpawnConfig();
+        RequireKillSchedule(spawns.GetSpawnElements(n), spawns.GetLegendNumber(n), LegendSpawnConfig::AssetKey, n,
+                            "Legend dungeon age " + Id(n));
+        RequireCollectable(stage.rewardData, key, row, field + "rewardData.resourceType");
       } else {
         const BossDataConfigItem* boss = bosses.GetBossDataConfigItem(n);
         Require(boss != nullptr, BossDataConfig::AssetKey, "items", "age", "no boss for Boss dungeon age " + Id(n));

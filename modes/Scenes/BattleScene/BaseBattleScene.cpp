@@ -146,6 +146,11 @@ void BaseBattleScene::SetFoodSpeed(float foodSpeed) {
   if (animImage) animImage->gameObject()->SetActive(!fast);
 }
 
+void BaseBattleScene::ResetFreezeAndFood() {
+  _freezeDuration = 0;
+  _cooldown = 0;
+}
+
 void BaseBattleScene::UpdateFood() {
   if (!ProducesFood()) return;
   _cooldown += engine::Time::deltaTime();

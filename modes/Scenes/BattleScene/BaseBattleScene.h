@@ -42,6 +42,8 @@ class BaseBattleScene : public engine::Controller {
   engine::Text* battleTitle = nullptr;
   engine::Transform* _skillParent = nullptr;
   std::vector<SkillButton*> _skillButtons;
+  // The battle hero's button object; the button itself comes with the heroes.
+  engine::GameObject* heroSpawnButton = nullptr;
 
   // Unit buttons: each unlocked unit of the screen's list gets its button, ready when the food covers its cost.
   void ReloadHeroUI();
@@ -83,6 +85,8 @@ class BaseBattleScene : public engine::Controller {
   void ResetSchedule(const std::vector<SpawnElement>* elements);
   // Time per food unit from a food speed, and the strip or the fill image to show it.
   void SetFoodSpeed(float foodSpeed);
+  // A battle that ended under a freeze or part-way to a food unit must not carry either into the next one.
+  void ResetFreezeAndFood();
   // Skill models, strategies and buttons of this battle.
   engine::Task<void> InitSkills();
   void CancelSkills() { _skills.CancelAllSkill(); }

@@ -85,8 +85,7 @@ std::vector<std::pair<int, bool>> BattleScene::UnitEntries() const {
 engine::Task<void> BattleScene::InitBattle() {
   UserInfo& user = Player::CurrentUser();
   ResetSchedule(nullptr);
-  // A battle that ended under a freeze must not hold this battle's schedule.
-  _freezeDuration = 0;
+  ResetFreezeAndFood();
   if (ReportsBattleStart(user.BattleCount)) FirebaseManager::Instance()->TrackBattleStart(user.BattleCount);
   if (battleTitle)
     battleTitle->text = TextFormat::Format("{0} {1}", LocalizationUtils::GetGeneralLocalized("battle_tab_title"),
@@ -105,6 +104,8 @@ engine::Task<void> BattleScene::InitBattle() {
   if (resourceAdsText) resourceAdsText->text = "+" + std::to_string(AdFoodAmount(foodSpeed));
   ReloadHeroUI();
   SetFoodSpeed(foodSpeed);
+  // The button hides itself when the player has no battle hero.
+  if (heroSpawnButton) heroSpawnButton->SetActive(true);
   co_await InitSkills();
 }
 

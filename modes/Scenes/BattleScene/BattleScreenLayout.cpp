@@ -112,6 +112,7 @@ engine::Transform* BattleScreenLayout::Build(engine::GameObject& root, BaseBattl
   engine::GameObject* strip = Child("BackgroundScroller", bottom->transform());
   strip->AddComponent<engine::RawImage>();
   screen.backgroundScroller = strip->AddComponent<BackgroundScroller>();
+  screen.heroSpawnButton = Child("HeroSpawnButton", bottom->transform());
   AddSpeedControls(top);
   return bottom->transform();
 }

@@ -153,6 +153,15 @@ TEST(ConfigCheckTest, MalformedTablesFailWithAnErrorNamingAssetRowAndField) {
        "row monsterEventPackIap[1], field rewardResource.resourceType: an event pack rewards Essence"},
       {"GameData.DungeonConfig", [](auto& j) { std::swap(j["items"][0], j["items"][1]); },
        "Design table GameData.DungeonConfig, row items[0], field dungeonModeId: must be 4101"},
+      // A dungeon stage won by kills that could never be won, or whose reward the collect popup cannot show.
+      {"GameData.ZombieSpawnConfig", [](auto& j) { j["items"][2]["SpawnElements"].clear(); },
+       "Design table GameData.ZombieSpawnConfig, row items, field SpawnElements: the schedule with age 3 plans no "
+       "enemy to kill (Zombie dungeon age 3)"},
+      {"GameData.LegendSpawnConfig", [](auto& j) { j["items"].insert(j["items"].begin(), j["items"][0]); },
+       "Design table GameData.LegendSpawnConfig, row items[1], field age: duplicate age"},
+      {"GameData.DungeonConfig", [](auto& j) { j["items"][1]["modeData"][4]["rewardData"]["resourceType"] = 2100006; },
+       "Design table GameData.DungeonConfig, row items[1], field modeData[4].rewardData.resourceType: a kill "
+       "dungeon's reward must be Coin, Gem, ZombieKey, TalentToken or LegendKey"},
       {"GameData.MissionConfig", [](auto& j) { j["items"][0]["missionInfos"][2]["resourcesData"].clear(); },
        "field missionInfos[2].resourcesData: needs at least one reward"},
       {"GameData.EquipmentDataConfig", [](auto& j) { j["items"].erase(j["items"].begin()); },

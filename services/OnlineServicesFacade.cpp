@@ -3,10 +3,13 @@
 #include <memory>
 
 #include "core/Data/RecordHooks.h"
+#include "core/Scenes/TopScene.h"
 #include "core/Services/OnlineServices.h"
+#include "services/Cheat/CheatObject.h"
 #include "services/InAppPurchase/IAPManager.h"
 #include "services/Login/LoginService.h"
 #include "services/Mediation/AdsManager.h"
+#include "services/Rating/AttPermissionRequest.h"
 #include "services/Tracking/FirebaseManager.h"
 #include "services/Tracking/MktTrackingManager.h"
 
@@ -35,6 +38,10 @@ class FacadeOnlineServices : public OnlineServices {
 
 void RegisterOnlineServices() {
   OnlineServices::Register(std::make_shared<FacadeOnlineServices>());
+  TopScene::AddServiceParts = [](engine::Transform& canvas) {
+    CheatObject::Build(canvas);
+    engine::GameObject::Create("AttPermissionRequest", &canvas)->AddComponent<AttPermissionRequest>();
+  };
   RecordHooks::DefaultAuthMethod = [] { return LoginService::Instance().GetDefaultAuthMethod(); };
   RecordHooks::TrackEarnResource = [](const std::string& category, const std::string& name, const std::string& id,
                                       const std::string& source, const std::string& sourceId, std::int64_t value,

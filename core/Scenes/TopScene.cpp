@@ -8,6 +8,7 @@ engine::Controller* TopScene::Build(engine::GameObject& root) {
   canvas->AddComponent<engine::Canvas>();
   // Reward icons fly above every screen, and the counters that take them register once per showing.
   engine::GameObject::Create("ResourceVisualDisplayer", canvas->transform())->AddComponent<ResourceVisualDisplayer>();
+  AddServiceParts(*canvas->transform());
   return root.AddComponent<TopScene>();
 }
 

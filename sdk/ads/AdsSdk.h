@@ -83,6 +83,8 @@ class IAdsSdk {
   virtual void SetBannerBackgroundColor(const std::string& adUnitId, engine::Color color) = 0;
   virtual void ShowBanner(const std::string& adUnitId) = 0;
   virtual void HideBanner(const std::string& adUnitId) = 0;
+  // The SDK's own screen listing its ad networks and their state, for testers.
+  virtual void ShowMediationDebugger() = 0;
 };
 
 // Scripted mediation: whether ads fill, and how a shown ad ends. Callbacks arrive on the next frame while the SDK
@@ -114,6 +116,7 @@ class SimAdsSdk : public IAdsSdk, public std::enable_shared_from_this<SimAdsSdk>
   void SetBannerBackgroundColor(const std::string& adUnitId, engine::Color color) override;
   void ShowBanner(const std::string&) override { ++bannerShows; }
   void HideBanner(const std::string&) override { ++bannerHides; }
+  void ShowMediationDebugger() override { ++mediationDebuggerShows; }
 
   // The banner earns: its revenue callback on the next frame.
   void PayBannerRevenue(const std::string& placement);
@@ -146,6 +149,7 @@ class SimAdsSdk : public IAdsSdk, public std::enable_shared_from_this<SimAdsSdk>
   engine::Color bannerBackground = engine::Color::clear();
   int bannerShows = 0;
   int bannerHides = 0;
+  int mediationDebuggerShows = 0;
 
  private:
   // What differs between rewarded ads and interstitials.

@@ -238,6 +238,8 @@ void AdsManager::ShowBannerAd() {
 
 void AdsManager::HideBannerAd() { Sdk().HideBanner(GetAdBannerUnitId()); }
 
+void AdsManager::ShowMediationDebugger() { Sdk().ShowMediationDebugger(); }
+
 void AdsManager::SetUserId(const std::string& userId) {
   if (IsInitialized) Sdk().SetUserId(userId);
 }

@@ -35,6 +35,7 @@ class AdsManager : public PersistentMonoSingleton<AdsManager> {
   void ShowBannerAd();
   void HideBannerAd();
   void SetUserId(const std::string& userId);
+  void ShowMediationDebugger();
   const std::string& GetAdUnitId() const;
   const std::string& GetAdInterstitialUnitId() const;
   const std::string& GetAdBannerUnitId() const;

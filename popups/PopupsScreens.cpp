@@ -8,6 +8,9 @@
 #include "popups/FlashSale/FlashSaleTimelinePopup.h"
 #include "popups/FlashSale/RuneFlashSaleOnePopup.h"
 #include "popups/FlashSale/RuneFlashSaleRunePopup.h"
+#include "popups/Notice/InternetRequiredPopup.h"
+#include "popups/Notice/RateUsPopup.h"
+#include "popups/Notice/RemoveAdsPackPopup.h"
 #include "popups/Reward/CollectPopup.h"
 #include "popups/Reward/EquipmentRewardPopup.h"
 #include "popups/Reward/RuneRewardPopup.h"
@@ -38,4 +41,7 @@ void RegisterPopupsScreens(engine::SceneManager& scenes) {
                   RuneFlashSaleRunePopup::Build<RuneFlashSalePurplePopup>);
   scenes.Register(std::string(SceneName::FlashSalePremiumPopup), FlashSalePremiumPopup::Build);
   scenes.Register(std::string(SceneName::FlashSaleTimelinePopup), FlashSaleTimelinePopup::Build);
+  scenes.Register(std::string(SceneName::InternetRequiredPopup), InternetRequiredPopup::Build);
+  scenes.Register(std::string(SceneName::RateUsPopup), RateUsPopup::Build);
+  scenes.Register(std::string(SceneName::RemoveAdsPack), RemoveAdsPackPopup::Build);
 }

@@ -67,4 +67,8 @@ std::shared_ptr<ILocalNotifications> Sdk::MakeSimulated(std::type_identity<ILoca
   return std::make_shared<SimLocalNotifications>(DataFile(SimLocalNotifications::FileName));
 }
 
+std::shared_ptr<IReviewSdk> Sdk::MakeSimulated(std::type_identity<IReviewSdk>) {
+  return std::make_shared<SimReviewSdk>();
+}
+
 }  // namespace sdk

@@ -14,6 +14,7 @@
 #include "sdk/backend/PushMessaging.h"
 #include "sdk/backend/RemoteConfig.h"
 #include "sdk/notifications/LocalNotifications.h"
+#include "sdk/review/ReviewSdk.h"
 #include "sdk/signin/AppleSignIn.h"
 #include "sdk/signin/GoogleSignIn.h"
 #include "sdk/social/SocialSdk.h"
@@ -37,6 +38,12 @@ class Sdk {
     if (!slot) slot = MakeSimulated(std::type_identity<I>{});
     return *slot;
   }
+  // The implementation itself, for a caller that keeps it across an await.
+  template <class I>
+  std::shared_ptr<I> Share() {
+    Get<I>();
+    return std::get<std::shared_ptr<I>>(slots);
+  }
   template <class I>
   void Set(std::shared_ptr<I> implementation) {
     std::get<std::shared_ptr<I>>(slots) = std::move(implementation);
@@ -58,12 +65,14 @@ class Sdk {
   static std::shared_ptr<IGoogleSignIn> MakeSimulated(std::type_identity<IGoogleSignIn>);
   static std::shared_ptr<IAppleSignIn> MakeSimulated(std::type_identity<IAppleSignIn>);
   static std::shared_ptr<ILocalNotifications> MakeSimulated(std::type_identity<ILocalNotifications>);
+  static std::shared_ptr<IReviewSdk> MakeSimulated(std::type_identity<IReviewSdk>);
 
   std::tuple<std::shared_ptr<IBackend>, std::shared_ptr<IAnalytics>, std::shared_ptr<ICrashLog>,
              std::shared_ptr<IRemoteConfig>, std::shared_ptr<IAuth>, std::shared_ptr<IDocumentStore>,
              std::shared_ptr<IAdsSdk>, std::shared_ptr<IStoreSdk>, std::shared_ptr<IAttributionSdk>,
              std::shared_ptr<ISocialSdk>, std::shared_ptr<IHapticsSdk>, std::shared_ptr<IPushMessaging>,
-             std::shared_ptr<IGoogleSignIn>, std::shared_ptr<IAppleSignIn>, std::shared_ptr<ILocalNotifications>>
+             std::shared_ptr<IGoogleSignIn>, std::shared_ptr<IAppleSignIn>, std::shared_ptr<ILocalNotifications>,
+             std::shared_ptr<IReviewSdk>>
       slots;
 };
 

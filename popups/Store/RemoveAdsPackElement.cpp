@@ -25,10 +25,9 @@ void RemoveAdsPackElement::Init(const RemoveADsIAP& pack, std::function<void()> 
   onBuySuccess = std::move(callback);
   for (std::size_t j = 0; j < rewards.size(); ++j) {
     if (!rewards[j]) continue;
-    if (j < pack.rewards.size())
-      rewards[j]->Init(pack.rewards[j]);
-    else
-      rewards[j]->gameObject()->SetActive(false);
+    // A row shown again for another pack shows the cells that pack fills.
+    rewards[j]->gameObject()->SetActive(j < pack.rewards.size());
+    if (j < pack.rewards.size()) rewards[j]->Init(pack.rewards[j]);
   }
   if (priceTagText) priceTagText->text = StorePurchase::Price(pack);
 }

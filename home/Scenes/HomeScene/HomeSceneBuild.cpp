@@ -13,6 +13,7 @@
 #include "home/Scenes/HomeScene/Tabs/BattleTab.h"
 #include "home/Scenes/HomeScene/Tabs/DungeonTab.h"
 #include "home/Scenes/HomeScene/Tabs/StoreTab.h"
+#include "popups/Notice/ComingSoonPopup.h"
 #include "popups/Rune/RuneGachaRatePopup.h"
 #include "popups/Rune/RuneTotalBoostPopup.h"
 
@@ -119,9 +120,10 @@ engine::Controller* HomeScene::Build(GameObject& root) {
   AddLocksAndArrows(*tabBar);
   scene->tabController = tabBar;
 
-  // The rune page's two in-screen popups, reached through the screen's popup manager.
+  // The in-screen popups of the rune and evolution pages, reached through the screen's popup manager.
   auto* popups = AddChild<PopupManager>("PopupManager", top);
   popups->runeGachaRatePopup = RuneGachaRatePopup::Build(top);
   popups->runeTotalBoostPopup = RuneTotalBoostPopup::Build(top);
+  popups->comingSoonPopup = ComingSoonPopup::Build(top);
   return scene;
 }

@@ -41,7 +41,6 @@ const std::set<std::string> kScreensNotBuiltYet = {"MonsterHomeScene",
                                                    "ConnectAccountPopup",
                                                    "ConfirmPopup",
                                                    "LanguagePopup",
-                                                   "RateUsPopup",
                                                    "GiftCodePopup",
                                                    "HeroRewardPopup",
                                                    "HeroInfoPopup",
@@ -52,10 +51,8 @@ const std::set<std::string> kScreensNotBuiltYet = {"MonsterHomeScene",
                                                    "MissionPopup",
                                                    "MissionAvailablePopup",
                                                    "MissionStartedPopup",
-                                                   "RemoveAdsPack",
                                                    "TotalBoostDetailPopup",
-                                                   "SevenDayLoginPopup",
-                                                   "InternetRequiredPopup"};
+                                                   "SevenDayLoginPopup"};
 
 TEST_F(GameContentTest, EveryKeyTheShippedGameNamesExistsWithTheShippedFiguresAndBuiltScreens) {
   ShippedTemplates::RegisterMissing();

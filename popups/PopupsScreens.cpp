@@ -8,6 +8,9 @@
 #include "popups/FlashSale/FlashSaleTimelinePopup.h"
 #include "popups/FlashSale/RuneFlashSaleOnePopup.h"
 #include "popups/FlashSale/RuneFlashSaleRunePopup.h"
+#include "popups/Hero/HeroEngagementPopup.h"
+#include "popups/Hero/HeroInfoPopup.h"
+#include "popups/Hero/HeroRewardPopup.h"
 #include "popups/Notice/InternetRequiredPopup.h"
 #include "popups/Notice/RateUsPopup.h"
 #include "popups/Notice/RemoveAdsPackPopup.h"
@@ -17,6 +20,7 @@
 #include "popups/Reward/SkillRewardPopup.h"
 #include "popups/Rune/EqmGachaRatePopup.h"
 #include "popups/Rune/RuneInfoPopup.h"
+#include "popups/Skill/SkillInfoPopup.h"
 #include "popups/Timeline/MonsterStateInfoPopup.h"
 #include "popups/Timeline/SkipTimelinePopup.h"
 #include "popups/Timeline/TravelTimelinePopup.h"
@@ -44,4 +48,8 @@ void RegisterPopupsScreens(engine::SceneManager& scenes) {
   scenes.Register(std::string(SceneName::InternetRequiredPopup), InternetRequiredPopup::Build);
   scenes.Register(std::string(SceneName::RateUsPopup), RateUsPopup::Build);
   scenes.Register(std::string(SceneName::RemoveAdsPack), RemoveAdsPackPopup::Build);
+  scenes.Register(std::string(SceneName::HeroInfoPopup), HeroInfoPopup::Build);
+  scenes.Register(std::string(SceneName::HeroEngagementPopup), HeroEngagementPopup::Build);
+  scenes.Register(std::string(SceneName::HeroRewardPopup), HeroRewardPopup::Build);
+  scenes.Register(std::string(SceneName::SkillInfoPopup), SkillInfoPopup::Build);
 }

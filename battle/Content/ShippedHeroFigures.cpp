@@ -7,6 +7,7 @@
 #include "core/Data/DesignTableOf.h"
 #include "engine/anim/SkeletonData.h"
 #include "engine/ui/RectTransform.h"
+#include "popups/Hero/SpineHeroAnimation.h"
 #include "rules/GameData/HeroDataConfig.h"
 
 namespace {
@@ -35,5 +36,11 @@ engine::SkeletonGraphic& ShippedHeroFigures::Build(engine::GameObject& root) {
 
 void ShippedHeroFigures::RegisterMissing() {
   for (const HeroDataItem& hero : DesignTableOf<HeroDataConfig>().items)
-    figure_parts::RegisterIfMissing(Key(hero.unitId), [](engine::GameObject& root) { Build(root); });
+    figure_parts::RegisterIfMissing(Key(hero.unitId), [](engine::GameObject& root) {
+      engine::SkeletonGraphic& skeleton = Build(root);
+      auto* player = root.AddComponent<SpineHeroAnimation>();
+      player->skeletonGraphic = &skeleton;
+      player->animAppear = AnimAppear;
+      player->animIdle = AnimIdle;
+    });
 }

@@ -5,7 +5,8 @@
 #include "engine/core/GameObject.h"
 
 // The hero figures the hero popups reveal, one under "spine_ui_hero_" + hero id for every hero of the hero table: a
-// canvas skeleton with its entry and idle animations. Each is registered only where no template holds its key yet.
+// canvas skeleton with its entry and idle animations, played by its SpineHeroAnimation. Each is registered only where
+// no template holds its key yet.
 struct ShippedHeroFigures {
   static constexpr const char* AnimAppear = "appear";
   static constexpr const char* AnimIdle = "idle";

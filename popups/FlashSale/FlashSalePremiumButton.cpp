@@ -1,7 +1,6 @@
 #include "popups/FlashSale/FlashSalePremiumButton.h"
 
 #include "core/Data/Player.h"
-#include "core/UI/Sprites/SpriteAssetsLoader.h"
 #include "core/Utilities/Constants/GameConfigUtils.h"
 #include "core/Utilities/Constants/NT.h"
 #include "core/Utilities/Constants/SceneName.h"
@@ -10,17 +9,9 @@
 #include "core/Utilities/Sound/SoundManager.h"
 #include "engine/scenes/SceneManager.h"
 #include "home/Common/WidgetBuild.h"
+#include "popups/Hero/HeroHelper.h"
 #include "popups/Store/StoreHelper.h"
 #include "rules/Skill/SkillHelper.h"
-
-namespace {
-
-// The hero's spawn icon in the hero icon atlas.
-std::string HeroSpawnIconKey(int heroId) {
-  return "sprite_hero_icon_atlas[sprite_ui_hero_spawn_" + std::to_string(heroId) + "]";
-}
-
-}  // namespace
 
 FlashSalePremiumButton::FlashSalePremiumButton()
     : OfferButton([this] {
@@ -49,8 +40,8 @@ void FlashSalePremiumButton::OnDestroy() { StopListening(); }
 engine::Task<void> FlashSalePremiumButton::LoadIcon() {
   if (!_packConfig) co_return;
   if (premiumId == GameConfigUtils::FLASH_SALE_PREMIUM_HERO) {
-    engine::Sprite icon = co_await SpriteAssetsLoader::LoadAsset(HeroSpawnIconKey(_packConfig->rewardId),
-                                                                 GetCancellationTokenOnDestroy());
+    engine::Sprite icon =
+        co_await HeroHelper::LoadHeroSpawnIcon(_packConfig->rewardId, GetCancellationTokenOnDestroy());
     if (imgIcon) imgIcon->sprite = icon;
   } else if (imgIcon) {
     imgIcon->sprite = SkillHelper::GetSkillIcon(SkillHelper::GetSkillIconName(_packConfig->rewardId));

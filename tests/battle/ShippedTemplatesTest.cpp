@@ -15,6 +15,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "fixtures/DesignTables.h"
+#include "popups/Hero/SpineHeroAnimation.h"
 #include "rules/GameData/DungeonConfig.h"
 #include "rules/GameData/HeroDataConfig.h"
 #include "rules/GameData/MonsterTimelineConfig.h"
@@ -119,6 +120,11 @@ TEST_F(ShippedTemplatesTest, EveryHeroHasAFigureWithItsEntryAndIdleAnimationsAnd
   EXPECT_TRUE(skeleton->skeletonData()->FindAnimation("appear"));
   EXPECT_TRUE(skeleton->skeletonData()->FindAnimation("idle"));
   EXPECT_NE(figure->GetComponent<engine::RectTransform>(), nullptr);
+  auto* player = figure->GetComponent<SpineHeroAnimation>();
+  ASSERT_NE(player, nullptr);
+  EXPECT_EQ(player->skeletonGraphic.Get(), skeleton);
+  EXPECT_EQ(player->animAppear, "appear");
+  EXPECT_EQ(player->animIdle, "idle");
 }
 
 }  // namespace

@@ -130,6 +130,8 @@ TEST_F(OfferButtonsTest, APremiumSkillOfferStartedInAFightCountsOnTheHomeScreen)
   auto* hero = Button<FlashSalePremiumButton>(Page()->flashSalePremiumHeroButton);
   EXPECT_FALSE(skill->gameObject()->activeSelf());
   EXPECT_FALSE(hero->gameObject()->activeSelf());  // the premium hero offer never starts
+  const int premiumHero = StoreHelper::GetFlashSalePremiumById(hero->premiumId)->rewardId;
+  EXPECT_EQ(hero->imgIcon->sprite.name, "sprite_ui_hero_spawn_" + std::to_string(premiumHero));
 
   root->PushScreen(std::string(SceneName::BattleScene));
   engine.Step();

@@ -42,7 +42,7 @@ class BaseBattleScene : public engine::Controller {
   engine::Text* battleTitle = nullptr;
   engine::Transform* _skillParent = nullptr;
   std::vector<SkillButton*> _skillButtons;
-  // The battle hero's button object; the button itself comes with the heroes.
+  // The battle hero's button object (its HeroSpawnButton); it hides itself when the player has no battle hero.
   engine::GameObject* heroSpawnButton = nullptr;
 
   // Unit buttons: each unlocked unit of the screen's list gets its button, ready when the food covers its cost.

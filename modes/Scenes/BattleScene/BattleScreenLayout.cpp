@@ -11,6 +11,7 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "home/UI/Widgets/BackgroundScroller.h"
+#include "modes/HeroUI/HeroSpawnButton.h"
 #include "modes/HeroUI/HeroUI.h"
 #include "modes/Scenes/BattleScene/BaseBattleScene.h"
 #include "modes/SpeedUp/SpeedUpAdsButton.h"
@@ -112,7 +113,7 @@ engine::Transform* BattleScreenLayout::Build(engine::GameObject& root, BaseBattl
   engine::GameObject* strip = Child("BackgroundScroller", bottom->transform());
   strip->AddComponent<engine::RawImage>();
   screen.backgroundScroller = strip->AddComponent<BackgroundScroller>();
-  screen.heroSpawnButton = Child("HeroSpawnButton", bottom->transform());
+  screen.heroSpawnButton = HeroSpawnButton::Build(bottom->transform())->gameObject();
   AddSpeedControls(top);
   return bottom->transform();
 }

@@ -8,8 +8,8 @@
 class BaseBattleScene;
 
 // The widget tree every battle screen shares, built in code under the screen's root: background, container,
-// panels, title, pause button, the bottom panel with three unit buttons, three skill buttons and the food
-// progress, and the three speed controls. Widget names are unique in the screen.
+// panels, title, pause button, the bottom panel with three unit buttons, three skill buttons, the food
+// progress and the battle hero's button, and the three speed controls. Widget names are unique in the screen.
 struct BattleScreenLayout {
   // Fills every shared field of `screen`; returns the bottom panel, where screens add their own controls.
   static engine::Transform* Build(engine::GameObject& root, BaseBattleScene& screen);

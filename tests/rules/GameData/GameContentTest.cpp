@@ -26,12 +26,13 @@ class GameContentTest : public tables::ShippedConfigTest {
   }
 };
 
-// Screens the code names but no subsystem builds yet: their orders register them.
+// Screens the code names but no subsystem builds yet: their orders register them. One a line, so that taking a
+// name off touches its line only.
+// clang-format off
 const std::set<std::string> kScreensNotBuiltYet = {"MonsterHomeScene",
                                                    "MonsterBattleScene",
                                                    "LuckyWheelPopup",
                                                    "CollectLuckyWheel",
-                                                   "SkillInfoPopup",
                                                    "EventQuestPopup",
                                                    "UpgradeTalentNodePopup",
                                                    "ResetTalentPopup",
@@ -42,9 +43,6 @@ const std::set<std::string> kScreensNotBuiltYet = {"MonsterHomeScene",
                                                    "ConfirmPopup",
                                                    "LanguagePopup",
                                                    "GiftCodePopup",
-                                                   "HeroRewardPopup",
-                                                   "HeroInfoPopup",
-                                                   "HeroEngagementPopup",
                                                    "InventoryPopup",
                                                    "EquipEngagementPopup",
                                                    "EquipmentTotalBoostPopup",
@@ -53,6 +51,7 @@ const std::set<std::string> kScreensNotBuiltYet = {"MonsterHomeScene",
                                                    "MissionStartedPopup",
                                                    "TotalBoostDetailPopup",
                                                    "SevenDayLoginPopup"};
+// clang-format on
 
 TEST_F(GameContentTest, EveryKeyTheShippedGameNamesExistsWithTheShippedFiguresAndBuiltScreens) {
   ShippedTemplates::RegisterMissing();

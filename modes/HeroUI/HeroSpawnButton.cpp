@@ -72,6 +72,7 @@ engine::Task<void> HeroSpawnButton::SpawnHero(engine::CancellationToken cancella
   _isSpawned = true;
   SoundManager::Instance()->Play(SoundName::BUTTON_CLICK, false);
   HapticController::Instance()->VibrateOne(HapticLevel::HARD);
+  engine::Handle<HeroSpawnButton> self(this);
   bool spawned = false;
   try {
     co_await services.SpawnHero(_heroId, base->transform()->position() + SpawnOffset, cancellationToken);
@@ -82,6 +83,7 @@ engine::Task<void> HeroSpawnButton::SpawnHero(engine::CancellationToken cancella
     // A hero that could not come leaves the button usable for this battle.
     engine::Debug::LogException(e);
   }
+  if (!self) co_return;
   if (!spawned) _isSpawned = false;
   ReloadUI().Forget();
 }

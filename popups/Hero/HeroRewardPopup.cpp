@@ -31,9 +31,10 @@ void HeroRewardPopup::OnSet(const engine::SceneData& data) {
 }
 
 engine::Task<void> HeroRewardPopup::ReloadUI() {
+  engine::Handle<HeroRewardPopup> self(this);
   engine::GameObject* figure = co_await PoolManager::Instance()->Get(_heroPrefabString, {});
-  if (!parentTrans) co_return;
-  figure->transform()->SetParent(parentTrans.Get(), false);
+  if (!self || !self->parentTrans) co_return;
+  figure->transform()->SetParent(self->parentTrans.Get(), false);
   figure->transform()->localPosition = engine::Vector3::zero();
   figure->transform()->localScale = {2, 2, 2};
 }

@@ -4,6 +4,8 @@
 
 #include "core/Utilities/Constants/SceneName.h"
 #include "engine/scenes/SceneManager.h"
+#include "popups/Equipment/EquipEngagementPopup.h"
+#include "popups/Equipment/InventoryPopup.h"
 #include "popups/FlashSale/FlashSalePremiumPopup.h"
 #include "popups/FlashSale/FlashSaleTimelinePopup.h"
 #include "popups/FlashSale/RuneFlashSaleOnePopup.h"
@@ -21,6 +23,9 @@
 #include "popups/Rune/EqmGachaRatePopup.h"
 #include "popups/Rune/RuneInfoPopup.h"
 #include "popups/Skill/SkillInfoPopup.h"
+#include "popups/Talent/ResetTalentPopup.h"
+#include "popups/Talent/TalentToltalBoostPopup.h"
+#include "popups/Talent/UpgradeTalentNodePopup.h"
 #include "popups/Timeline/MonsterStateInfoPopup.h"
 #include "popups/Timeline/SkipTimelinePopup.h"
 #include "popups/Timeline/TravelTimelinePopup.h"
@@ -52,4 +57,9 @@ void RegisterPopupsScreens(engine::SceneManager& scenes) {
   scenes.Register(std::string(SceneName::HeroEngagementPopup), HeroEngagementPopup::Build);
   scenes.Register(std::string(SceneName::HeroRewardPopup), HeroRewardPopup::Build);
   scenes.Register(std::string(SceneName::SkillInfoPopup), SkillInfoPopup::Build);
+  scenes.Register(std::string(SceneName::UpgradeTalentNodePopup), UpgradeTalentNodePopup::Build);
+  scenes.Register(std::string(SceneName::ResetTalentPopup), ResetTalentPopup::Build);
+  scenes.Register(std::string(SceneName::TalentTotalBoostPopup), TalentToltalBoostPopup::Build);
+  scenes.Register(std::string(SceneName::InventoryPopup), InventoryPopup::Build);
+  scenes.Register(std::string(SceneName::EquipEngagementPopup), EquipEngagementPopup::Build);
 }

@@ -448,26 +448,28 @@ def skill_common():
             "skillResourceConfigs": skip}
 
 
+# Rows of one to three nodes, each node with its prerequisites in the row below it. A node has no more
+# prerequisites than the connector lines its place in the tree draws (one node over three: three lines; three nodes
+# over one or over three: one line each).
 TALENT_GROUPS = [
-    [(1, HP, 10, 0.03)],
-    [(2, DAMAGE, 10, 0.03), (3, BONUS_FOOD, 10, 0.02), (4, BONUS_BASE_HP, 10, 0.03)],
-    [(5, ATK_SPEED, 10, 0.015), (6, BONUS_COIN, 10, 0.02), (7, CRIT_CHANCE, 10, 0.01)],
-    [(8, CRIT_DAMAGE, 10, 0.05), (9, BLOCK_CHANCE, 10, 0.01), (10, MOVE_SPEED, 10, 0.015)],
-    [(11, BATTLE_RESET, 1, 1.0), (12, SKIP_TIMELINE, 1, 1.0), (13, SKIP_ZOMBIE, 1, 1.0), (14, SKIP_BOSS, 1, 1.0)],
+    [(1, HP, 10, 0.03, [])],
+    [(2, DAMAGE, 10, 0.03, [1]), (3, BONUS_FOOD, 10, 0.02, [1]), (4, BONUS_BASE_HP, 10, 0.03, [1])],
+    [(5, ATK_SPEED, 10, 0.015, [2]), (6, BONUS_COIN, 10, 0.02, [3]), (7, CRIT_CHANCE, 10, 0.01, [4])],
+    [(8, CRIT_DAMAGE, 10, 0.05, [5]), (9, BLOCK_CHANCE, 10, 0.01, [6]), (10, MOVE_SPEED, 10, 0.015, [7])],
+    [(11, BATTLE_RESET, 1, 1.0, [8, 9, 10])],
+    [(12, SKIP_TIMELINE, 1, 1.0, [11]), (13, SKIP_ZOMBIE, 1, 1.0, [11]), (14, SKIP_BOSS, 1, 1.0, [11])],
 ]
 
 
 def talents():
     items, tree = [], []
-    previous = []
     for index, group in enumerate(TALENT_GROUPS):
         nodes = []
-        for node_id, stat, levels, step in group:
+        for node_id, stat, levels, step, previous in group:
             items.append({"nodeId": node_id, "statType": stat,
                           "accumulate": [sig(step * level, 4) for level in range(1, levels + 1)]})
             nodes.append({"nodeId": node_id, "preTalentId": previous, "requireFull": False})
         tree.append({"groupIndex": index, "nodeDataItems": nodes})
-        previous = [n[0] for n in group]
     return {"items": items, "talentTreeConfig": tree}
 
 

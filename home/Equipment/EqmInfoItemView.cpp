@@ -7,29 +7,37 @@
 #include "core/Utilities/Constants/SoundName.h"
 #include "core/Utilities/Localization/LocalizationUtils.h"
 #include "core/Utilities/Sound/SoundManager.h"
+#include "engine/content/ContentLoader.h"
 #include "engine/scenes/SceneManager.h"
 #include "home/Common/WidgetBuild.h"
 #include "home/Rows/FragmentProgress.h"
 #include "rules/Equipment/EqmHelper.h"
 
+void EqmInfoItemView::Build(engine::GameObject& root) {
+  root.AddComponent<engine::RectTransform>();
+  root.AddComponent<engine::Image>();
+  auto* view = root.AddComponent<EqmInfoItemView>();
+  view->buttonClick = root.AddComponent<engine::Button>();
+  engine::Transform* t = root.transform();
+  view->eqmBg = AddWidget<engine::Image>(t, "EqmBg");
+  view->eqmIcon = AddWidget<engine::Image>(t, "EqmIcon");
+  view->eqmStatusIcon = AddWidget<engine::Image>(t, "EqmStatusIcon");
+  view->levelText = AddWidget<engine::Text>(t, "LevelText");
+  view->progressObject = AddWidget<engine::RectTransform>(t, "Progress")->gameObject();
+  view->fillAmountLevel = AddWidget<engine::Image>(view->progressObject->transform(), "Fill");
+  view->numberFragment = AddWidget<engine::Text>(view->progressObject->transform(), "NumberFragment");
+  view->upgradeNotify = AddWidget<engine::RectTransform>(t, "UpgradeNotify")->gameObject();
+  view->newTagObj = AddWidget<engine::RectTransform>(t, "NewTag")->gameObject();
+}
+
 std::shared_ptr<const engine::ObjectTemplate> EqmInfoItemView::Template() {
-  static const auto card = std::make_shared<engine::ObjectTemplate>("EqmInfoItemView", [](engine::GameObject& root) {
-    root.AddComponent<engine::RectTransform>();
-    root.AddComponent<engine::Image>();
-    auto* view = root.AddComponent<EqmInfoItemView>();
-    view->buttonClick = root.AddComponent<engine::Button>();
-    engine::Transform* t = root.transform();
-    view->eqmBg = AddWidget<engine::Image>(t, "EqmBg");
-    view->eqmIcon = AddWidget<engine::Image>(t, "EqmIcon");
-    view->eqmStatusIcon = AddWidget<engine::Image>(t, "EqmStatusIcon");
-    view->levelText = AddWidget<engine::Text>(t, "LevelText");
-    view->progressObject = AddWidget<engine::RectTransform>(t, "Progress")->gameObject();
-    view->fillAmountLevel = AddWidget<engine::Image>(view->progressObject->transform(), "Fill");
-    view->numberFragment = AddWidget<engine::Text>(view->progressObject->transform(), "NumberFragment");
-    view->upgradeNotify = AddWidget<engine::RectTransform>(t, "UpgradeNotify")->gameObject();
-    view->newTagObj = AddWidget<engine::RectTransform>(t, "NewTag")->gameObject();
-  });
+  static const auto card = std::make_shared<engine::ObjectTemplate>(PoolKey, &EqmInfoItemView::Build);
   return card;
+}
+
+void EqmInfoItemView::RegisterPoolTemplate() {
+  auto& content = engine::ContentLoader::Current();
+  if (!content.HasTemplate(PoolKey)) content.RegisterTemplate(PoolKey, &EqmInfoItemView::Build);
 }
 
 void EqmInfoItemView::Awake() {

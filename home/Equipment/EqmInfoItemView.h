@@ -27,9 +27,13 @@ class EqmInfoItemView : public engine::Component {
   engine::Handle<engine::GameObject> newTagObj;
   engine::Handle<engine::Button> buttonClick;
 
+  static constexpr const char* PoolKey = "EqmInfoItemView";
+
   // The card as a template (key "EqmInfoItemView"): EqmBg, EqmIcon, EqmStatusIcon, LevelText, Progress with Fill
   // and NumberFragment, UpgradeNotify, NewTag, and the card's own button on its root.
   static std::shared_ptr<const engine::ObjectTemplate> Template();
+  // The same card in the content store under PoolKey, for the object pool; registered once per engine.
+  static void RegisterPoolTemplate();
 
   // The inventory card of an owned item, for a hero slot.
   engine::Task<void> SetInfoData(EquipmentEngageData data);
@@ -42,6 +46,7 @@ class EqmInfoItemView : public engine::Component {
   bool WantsUpdate() const override { return false; }
 
  private:
+  static void Build(engine::GameObject& root);
   engine::Task<void> SetPictures(int eqmId);
   void SetLevel(int level);
 

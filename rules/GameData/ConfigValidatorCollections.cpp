@@ -5,6 +5,7 @@
 #include "core/Utilities/Constants/GameConfigUtils.h"
 #include "rules/GameData/ConfigDataManager.h"
 #include "rules/GameData/ConfigValidator.h"
+#include "rules/Talent/TalentHelper.h"
 
 using TableCheck::At;
 using TableCheck::Require;
@@ -344,6 +345,15 @@ void ConfigValidator::ValidateMeta(const ConfigDataManager& configs) {
       for (std::size_t p = 0; p < node.preTalentId.size(); ++p)
         Require(isNode(node.preTalentId[p]), talentKey, row, field + At("preTalentId", p),
                 "node " + Id(node.preTalentId[p]) + " has no row");
+      // The page draws one connector line per prerequisite, on the lines the node's place gives it.
+      const TalentLineData place{static_cast<int>(g), static_cast<int>(group.nodeDataItems.size()),
+                                 g == 0 ? 0 : static_cast<int>(talents.talentTreeConfig[g - 1].nodeDataItems.size()),
+                                 static_cast<int>(n)};
+      const int lines = TalentHelper::CountActiveLines(place);
+      Require(node.preTalentId.size() <= static_cast<std::size_t>(lines), talentKey, row, field + "preTalentId",
+              "needs a connector line per prerequisite: has " + Id(static_cast<int>(node.preTalentId.size())) +
+                  ", a node at its place (" + Id(place.currentNodeCount) + " in the row, " + Id(place.preNodeCount) +
+                  " below) draws " + Id(lines));
     }
   }
 

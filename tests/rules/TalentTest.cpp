@@ -151,3 +151,24 @@ TEST(TalentBadges, TheGachaDotSumsUpTheSkillAndRuneDots) {
     EXPECT_EQ(w.Badge(BadgeType::Gacha), c.dot ? 1 : 0);
   }
 }
+
+TEST(TalentTree, TheConnectorLinesOfEachPlaceInTheTree) {
+  struct Case {
+    int nodes, below, index;
+    std::array<int, 3> lines;
+  };
+  const std::array<int, 3> none{0, 0, 0};
+  const Case cases[] = {
+      {1, 0, 0, none},  // the first row
+      {1, 1, 0, {0, 1, 0}}, {1, 2, 0, {1, 0, 1}}, {1, 3, 0, {1, 1, 1}}, {2, 1, 0, {1, 0, 0}}, {2, 1, 1, {0, 0, 1}},
+      {2, 2, 0, {0, 1, 0}}, {2, 2, 1, {0, 1, 0}}, {2, 3, 1, {0, 1, 0}}, {3, 1, 0, {1, 0, 0}}, {3, 1, 1, {0, 1, 0}},
+      {3, 1, 2, {0, 0, 1}}, {3, 2, 0, {0, 0, 1}}, {3, 2, 1, none},      {3, 2, 2, {0, 0, 1}}, {3, 3, 0, {0, 1, 0}},
+      {3, 3, 2, {0, 1, 0}}, {4, 3, 0, none},  // wider rows than the layout has
+      {2, 4, 0, none},      {0, 1, 0, none},
+  };
+  for (const Case& c : cases) {
+    const TalentLineData place{1, c.nodes, c.below, c.index};
+    EXPECT_EQ(TalentHelper::GetActiveLinePosArray(place), c.lines) << c.nodes << " over " << c.below << " #" << c.index;
+    EXPECT_EQ(TalentHelper::CountActiveLines(place), c.lines[0] + c.lines[1] + c.lines[2]);
+  }
+}

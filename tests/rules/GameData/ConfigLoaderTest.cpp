@@ -173,6 +173,20 @@ TEST(ConfigCheckTest, MalformedTablesFailWithAnErrorNamingAssetRowAndField) {
        "row skillResourceConfigs[29], field configItems: needs a row for each of the 4 ages of timeline 30, has 3"},
       {"GameData.SkillCommonConfig", [](auto& j) { j["skillResourceConfigs"].erase(4); },
        "field skillResourceConfigs: has no skip rewards for timeline 5"},
+      // A node needs a connector line per prerequisite: three nodes over three draw one line each, a fourth node
+      // in a row none.
+      {"GameData.TalentDataConfig",
+       [](auto& j) {
+         j["talentTreeConfig"][2]["nodeDataItems"][1]["preTalentId"] = {2, 3};
+       },
+       "Design table GameData.TalentDataConfig, row talentTreeConfig[2], field nodeDataItems[1].preTalentId: needs a "
+       "connector line per prerequisite: has 2, a node at its place (3 in the row, 3 below) draws 1"},
+      {"GameData.TalentDataConfig",
+       [](auto& j) {
+         j["talentTreeConfig"][5]["nodeDataItems"].push_back(j["talentTreeConfig"][5]["nodeDataItems"][0]);
+       },
+       "row talentTreeConfig[5], field nodeDataItems[0].preTalentId: needs a connector line per prerequisite: has 1, "
+       "a node at its place (4 in the row, 1 below) draws 0"},
       // Values that would pay the player, rows a first-match lookup never reaches, numbers no float holds.
       {"GameData.ShopConfig", [](auto& j) { j["items"][0]["priceInUsd"] = -0.99; },
        "Design table GameData.ShopConfig, row items[0], field priceInUsd: must not be negative"},

@@ -3,6 +3,7 @@
 #include "engine/core/Handle.h"
 #include "home/Scenes/HomeScene/Tabs/HeroTab.h"
 #include "home/Skill/SkillTab.h"
+#include "home/Talent/TalentTab.h"
 #include "home/UI/TabController/IUITabContentDelegate.h"
 #include "home/UI/TabController/UITabController.h"
 
@@ -15,12 +16,13 @@ class GachaTab : public engine::Component, public IUITabContentDelegate {
   static constexpr int SkillTabIndex = 2;
   static constexpr int HeroTabIndex = 3;
 
-  // The page under parent: ContentView with the pages SkillTab and HeroTab (see HeroTab.h), and TabBar with the
-  // buttons TabRune, TabTalent, TabSkill, TabHero (each a toggle with its Name text, Icon and Badge red dot). The
-  // rune and talent buttons have no page yet.
+  // The page under parent: ContentView with the pages TalentTab, SkillTab and HeroTab (see HeroTab.h), and TabBar
+  // with the buttons TabRune, TabTalent, TabSkill, TabHero (each a toggle with its Name text, Icon and Badge red
+  // dot). The rune button has no page yet.
   static GachaTab* Build(engine::Transform* parent);
 
   engine::Handle<UITabController> tabController;
+  engine::Handle<TalentTab> talentTab;
   engine::Handle<SkillTab> skillTab;
   engine::Handle<HeroTab> heroTab;
 

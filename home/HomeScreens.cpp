@@ -4,7 +4,10 @@
 
 #include "core/Utilities/Constants/SceneName.h"
 #include "home/Scenes/HomeScene/HomeScene.h"
+#include "home/UI/PopupUpdateVersion.h"
 
 void RegisterHomeScreens(engine::SceneManager& manager) {
   manager.Register(std::string(SceneName::HomeScene), HomeScene::Build);
+  // The version gate puts the update panel up by its template key, over whatever screen is shown.
+  PopupUpdateVersion::RegisterMissing();
 }

@@ -22,6 +22,11 @@
 #include "popups/Reward/SkillRewardPopup.h"
 #include "popups/Rune/EqmGachaRatePopup.h"
 #include "popups/Rune/RuneInfoPopup.h"
+#include "popups/Settings/ConfirmPopup.h"
+#include "popups/Settings/ConnectAccountPopup.h"
+#include "popups/Settings/GiftCodePopup.h"
+#include "popups/Settings/LanguagePopup.h"
+#include "popups/Settings/SettingPopup.h"
 #include "popups/Skill/SkillInfoPopup.h"
 #include "popups/Talent/ResetTalentPopup.h"
 #include "popups/Talent/TalentToltalBoostPopup.h"
@@ -62,4 +67,9 @@ void RegisterPopupsScreens(engine::SceneManager& scenes) {
   scenes.Register(std::string(SceneName::TalentTotalBoostPopup), TalentToltalBoostPopup::Build);
   scenes.Register(std::string(SceneName::InventoryPopup), InventoryPopup::Build);
   scenes.Register(std::string(SceneName::EquipEngagementPopup), EquipEngagementPopup::Build);
+  scenes.Register(std::string(SceneName::SettingPopup), SettingPopup::Build);
+  scenes.Register(std::string(SceneName::LanguagePopup), LanguagePopup::Build);
+  scenes.Register(std::string(SceneName::ConnectAccountPopup), ConnectAccountPopup::Build);
+  scenes.Register(std::string(SceneName::ConfirmPopup), ConfirmPopup::Build);
+  scenes.Register(std::string(SceneName::GiftCodePopup), GiftCodePopup::Build);
 }

@@ -230,6 +230,7 @@ GENERAL = {
     "save_success": "Progress saved",
     "save_failed": "Could not save your progress",
     "load_success": "Progress loaded",
+    "load_failed": "No saved progress was found in the cloud",
     "login_failed": "Sign-in failed",
     "login_success": "Signed in",
     "login_google_success": "Signed in with Google",

@@ -71,4 +71,8 @@ std::shared_ptr<IReviewSdk> Sdk::MakeSimulated(std::type_identity<IReviewSdk>) {
   return std::make_shared<SimReviewSdk>();
 }
 
+std::shared_ptr<IClipboard> Sdk::MakeSimulated(std::type_identity<IClipboard>) {
+  return std::make_shared<SimClipboard>();
+}
+
 }  // namespace sdk

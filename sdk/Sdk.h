@@ -13,6 +13,7 @@
 #include "sdk/backend/DocumentStore.h"
 #include "sdk/backend/PushMessaging.h"
 #include "sdk/backend/RemoteConfig.h"
+#include "sdk/clipboard/Clipboard.h"
 #include "sdk/notifications/LocalNotifications.h"
 #include "sdk/review/ReviewSdk.h"
 #include "sdk/signin/AppleSignIn.h"
@@ -66,13 +67,14 @@ class Sdk {
   static std::shared_ptr<IAppleSignIn> MakeSimulated(std::type_identity<IAppleSignIn>);
   static std::shared_ptr<ILocalNotifications> MakeSimulated(std::type_identity<ILocalNotifications>);
   static std::shared_ptr<IReviewSdk> MakeSimulated(std::type_identity<IReviewSdk>);
+  static std::shared_ptr<IClipboard> MakeSimulated(std::type_identity<IClipboard>);
 
   std::tuple<std::shared_ptr<IBackend>, std::shared_ptr<IAnalytics>, std::shared_ptr<ICrashLog>,
              std::shared_ptr<IRemoteConfig>, std::shared_ptr<IAuth>, std::shared_ptr<IDocumentStore>,
              std::shared_ptr<IAdsSdk>, std::shared_ptr<IStoreSdk>, std::shared_ptr<IAttributionSdk>,
              std::shared_ptr<ISocialSdk>, std::shared_ptr<IHapticsSdk>, std::shared_ptr<IPushMessaging>,
              std::shared_ptr<IGoogleSignIn>, std::shared_ptr<IAppleSignIn>, std::shared_ptr<ILocalNotifications>,
-             std::shared_ptr<IReviewSdk>>
+             std::shared_ptr<IReviewSdk>, std::shared_ptr<IClipboard>>
       slots;
 };
 

@@ -202,7 +202,7 @@ engine::Task<bool> DataPersistenceManager::ForceSaveGameDataToFirestore() {
   co_return result;
 }
 
-engine::Task<void> DataPersistenceManager::LoadGameDataToFirestore() {
+engine::Task<bool> DataPersistenceManager::LoadGameDataToFirestore() {
   auto token = GetCancellationTokenOnDestroy();
   auto userService = _userInfoService;
   auto eventService = _userInfoEventService;
@@ -223,4 +223,5 @@ engine::Task<void> DataPersistenceManager::LoadGameDataToFirestore() {
   }
   // Cached stat tables were computed from the records just replaced.
   if (replaced) StatHelper::ResetCache();
+  co_return replaced;
 }

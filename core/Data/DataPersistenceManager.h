@@ -34,7 +34,8 @@ class DataPersistenceManager : public engine::Component {
   // True when both cloud writes succeeded.
   engine::Task<bool> ForceSaveGameDataToFirestore();
   // Replaces each record whose cloud copy is valid; nothing is replaced when either document does not convert.
-  engine::Task<void> LoadGameDataToFirestore();
+  // True when a record was replaced.
+  engine::Task<bool> LoadGameDataToFirestore();
 
   void AddDataInterface();
   void LoadAllGameData();

@@ -2,7 +2,6 @@
 #include <httplib.h>
 
 #include <chrono>
-#include <condition_variable>
 #include <cstdlib>
 #include <limits>
 #include <mutex>
@@ -20,6 +19,7 @@
 #include "engine/device/Application.h"
 #include "engine/device/DeviceClock.h"
 #include "engine/tasks/Tasks.h"
+#include "fixtures/AnswerHold.h"
 #include "fixtures/LocalHttpServer.h"
 #include "fixtures/TempDir.h"
 #include "rules/GameData/ConfigDataManager.h"
@@ -36,18 +36,9 @@ constexpr std::int64_t kDeviceMs = kDeviceUnixSeconds * 1000;
 class TimeServer {
  public:
   explicit TimeServer(int status = 200, std::string body = "") : status(status), body(std::move(body)) {}
-  ~TimeServer() { Release(); }  // a held answer must not keep the server from stopping
-  void Hold() {
-    std::lock_guard lock(mutex);
-    held = true;
-  }
-  void Release() {
-    {
-      std::lock_guard lock(mutex);
-      held = false;
-    }
-    released.notify_all();
-  }
+  ~TimeServer() { hold.Release(); }  // a held answer must not keep the server from stopping
+  void Hold() { hold.Hold(); }
+  void Release() { hold.Release(); }
   void SetBody(std::string text) {
     std::lock_guard lock(mutex);
     body = std::move(text);
@@ -68,10 +59,13 @@ class TimeServer {
 
  private:
   void Answer(const httplib::Request& req, httplib::Response& res) {
-    std::unique_lock lock(mutex);
-    ++requests;
-    lastHeaders = req.headers;
-    released.wait(lock, [this] { return !held; });
+    {
+      std::lock_guard lock(mutex);
+      ++requests;
+      lastHeaders = req.headers;
+    }
+    hold.Wait();
+    std::lock_guard lock(mutex);
     res.status = status;
     res.set_content(body, "application/json");
   }
@@ -79,8 +73,7 @@ class TimeServer {
   int status;
   std::string body;
   std::mutex mutex;
-  std::condition_variable released;
-  bool held = false;
+  fixtures::AnswerHold hold;
   int requests = 0;
   httplib::Headers lastHeaders;
   // Declared last: it stops (and its handlers end) before the state they use goes.

@@ -6,6 +6,7 @@
 #include "engine/content/ContentLoader.h"
 #include "engine/device/Application.h"
 #include "home/Common/WidgetBuild.h"
+#include "services/Rating/RatingHelper.h"
 
 void PopupUpdateVersion::RegisterMissing() {
   auto& content = engine::ContentLoader::Current();
@@ -24,7 +25,4 @@ void PopupUpdateVersion::Awake() {
   _supportButton->onClick.AddListener([this] { Support(); });
 }
 
-void PopupUpdateVersion::GoToStore() {
-  auto& app = engine::Application::Current();
-  app.OpenURL("market://details?id=" + app.identifier);
-}
+void PopupUpdateVersion::GoToStore() { engine::Application::Current().OpenURL(RatingHelper::StorePageUrl()); }

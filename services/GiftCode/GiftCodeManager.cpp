@@ -8,10 +8,10 @@
 #include "core/Utilities/Localization/LocalizationUtils.h"
 #include "core/Utilities/Localization/LocalizeKeys.h"
 #include "core/Utilities/Notification/NotificationCenter.h"
-#include "core/Utilities/Settings/BuildSettings.h"
 #include "engine/core/Debug.h"
 #include "engine/core/EnumNames.h"
 #include "rules/GameData/ConfigDataManager.h"
+#include "services/Cheat/CheatObject.h"
 #include "services/InAppPurchase/IAPManager.h"
 
 namespace {
@@ -109,7 +109,7 @@ void GiftCodeManager::OnGiftReceived(const std::optional<std::string>& giftCodeD
   }
   try {
     // The panel adds resources at will: only builds that carry it may switch it on.
-    if (gift->debug == DebugMarker && BuildSettings::Read("debugPanelEnabled") == "true")
+    if (gift->debug == DebugMarker && CheatObject::PanelEnabled())
       NotificationCenter::Instance().Post(NT::EnableCheatObject);
     AddGiftCodeReward(*gift);
   } catch (const std::exception& e) {

@@ -7,16 +7,15 @@
 #include <thread>
 #include <vector>
 
-#include "core/Utilities/Constants/NT.h"
 #include "engine/content/ContentLoader.h"
 #include "engine/io/HttpClient.h"
 #include "fixtures/GiftCodeServer.h"
-#include "fixtures/PostCounter.h"
 #include "fixtures/ScreenFixture.h"
 #include "home/Scenes/HomeScene/Tabs/BattleTab.h"
 #include "popups/Settings/GiftCodePopup.h"
 #include "popups/Settings/SettingPopup.h"
 #include "rules/GameData/ConfigDataManager.h"
+#include "services/Cheat/CheatObject.h"
 
 namespace {
 
@@ -33,7 +32,10 @@ std::string Gift(const std::string& data) {
 class GiftCodeFlowTest : public fixtures::ScreenTest {
  protected:
   GiftCodeFlowTest() { ::setenv("LB_API_GIFT_CODE_SECRET_KEY", "s3cret", 1); }
-  ~GiftCodeFlowTest() override { ::unsetenv("LB_API_GIFT_CODE_SECRET_KEY"); }
+  ~GiftCodeFlowTest() override {
+    ::unsetenv("LB_API_GIFT_CODE_SECRET_KEY");
+    ::unsetenv("LB_DEBUG_PANEL_ENABLED");
+  }
 
   // The player is bound, and the gift-code table naming the local server is loaded (else the popup loads the
   // shipped one).
@@ -146,14 +148,25 @@ TEST_F(GiftCodeFlowTest, AClaimBeforeTheClientIsReadyIsToldAndNotSent) {
   EXPECT_EQ(engine::HttpClient::InFlight(), 0u);
 }
 
-TEST_F(GiftCodeFlowTest, TheDebugMarkerSwitchesNothingWithoutTheBuildSetting) {
+TEST_F(GiftCodeFlowTest, TheDebugMarkerSwitchesThePanelOnlyInABuildThatCarriesIt) {
   Start();
   server.Answer("DEBUG", Gift(R"({"debug": 4718})"));
-  fixtures::PostCounter cheat(std::string(NT::EnableCheatObject));
+  auto* top = root->Find<engine::Controller>(std::string(SceneName::TopScene));
+  CheatObject* cheat = top->gameObject()->GetComponentInChildren<CheatObject>(true);
+  ASSERT_NE(cheat, nullptr);
+  auto panelShown = [&] { return cheat->_cheatObject->activeInHierarchy(); };
   GiftCodePopup* popup = OpenGiftCode();
   engine.Step();
   EXPECT_EQ(Redeem(popup, "debug"), "Gift code redeemed!");
-  EXPECT_EQ(cheat.count, 0);
+  EXPECT_FALSE(panelShown()) << "the shipped setting is off";
+
+  ::setenv("LB_DEBUG_PANEL_ENABLED", "true", 1);
+  for (bool opened : {true, false}) {  // each claim flips it; the toast stays
+    shown.clear();
+    Pass(3s);
+    EXPECT_EQ(Redeem(popup, "debug"), "Gift code redeemed!");
+    EXPECT_EQ(panelShown(), opened);
+  }
 }
 
 }  // namespace

@@ -28,6 +28,16 @@ void DungeonMode::AdvanceStage() const {
     user.*isComplete = true;
 }
 
+engine::Task<void> DungeonMode::InitPlay(engine::RectTransform* hudPanel,
+                                         engine::CancellationToken cancellationToken) const {
+  return (GameServices::Instance().*initPlay)(hudPanel, cancellationToken);
+}
+
+engine::Task<void> DungeonMode::SetBackground(engine::SpriteRenderer* background,
+                                              engine::CancellationToken cancellationToken) const {
+  return (GameServices::Instance().*setBackground)(background, cancellationToken);
+}
+
 const DungeonMode& DungeonMode::Zombie() {
   static const DungeonMode mode{DungeonRow::Zombie,
                                 GameState::Zombie,

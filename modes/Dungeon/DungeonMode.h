@@ -39,6 +39,9 @@ struct DungeonMode {
   int Ads() const;
   // The stage won: the next one when it can be unlocked, else the completion flag.
   void AdvanceStage() const;
+  engine::Task<void> InitPlay(engine::RectTransform* hudPanel, engine::CancellationToken cancellationToken) const;
+  engine::Task<void> SetBackground(engine::SpriteRenderer* background,
+                                   engine::CancellationToken cancellationToken) const;
 
   static const DungeonMode& Zombie();
   static const DungeonMode& Legend();

@@ -7,7 +7,6 @@
 #include "core/Utilities/Localization/LocalizeKeys.h"
 #include "core/Utilities/TextFormat.h"
 #include "engine/core/GameObject.h"
-#include "engine/scenes/SceneManager.h"
 #include "home/Common/ImageSpriteLoad.h"
 
 namespace {
@@ -58,5 +57,3 @@ void LegendModeInfoPopup::SetRequired() {
   if (requireIcon) requireIcon->sprite = requireIcons[byAd ? 1 : 0];
   if (requiredText) requiredText->text = RequiredText(RequiredFormat, RequiredFormat);
 }
-
-void LegendModeInfoPopup::ClosePopup() { manager()->Close(); }

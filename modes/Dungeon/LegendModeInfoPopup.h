@@ -24,8 +24,6 @@ class LegendModeInfoPopup : public DungeonModeInfoPopup {
 
   LegendModeInfoPopup() : DungeonModeInfoPopup(DungeonMode::Legend()) {}
 
-  void ClosePopup();
-
  protected:
   void SetUIMode() override;
   bool CanEnter() const override;

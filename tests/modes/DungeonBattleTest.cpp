@@ -147,6 +147,12 @@ TEST(DungeonBattleTest, AnAdEntrysWinSpendsNoKeyEvenWithKeysRefilledAndTheNextBa
   world.User().SetResource(ResourceID::LegendKey, 0);
   auto* screen = world.Enter<LegendScene>(legend, DungeonEntry::Ad);
   world.User().SetResource(ResourceID::LegendKey, 2);  // the day changed during the run
+  world.Step(60);
+  ASSERT_FALSE(world.Services().enemyList.empty());
+  for (const auto& entry : world.Services().enemyList) {
+    const engine::Vector3 at = entry->transform()->position();
+    EXPECT_TRUE(at.x <= 6.9f && at.y >= 0 && at.y <= 0.6f) << "legends come at (6, 0.3): " << at.x << ", " << at.y;
+  }
   world.Kills(20);
   world.FramesUntil([&] { return world.Collect() != nullptr; });
   ASSERT_NE(world.Collect(), nullptr);
@@ -179,6 +185,22 @@ TEST(DungeonBattleTest, ReplayingAnOlderStageSetsTheCompletionFlagAndKeepsTheSta
   EXPECT_EQ(world.User().HighestLegendAgeIndex, 3);
   EXPECT_EQ(world.User().curLegendAgeIndex, 1);
   EXPECT_EQ(world.Collect()->Resource(), reward);
+}
+
+TEST(DungeonBattleTest, WinningTheLastStageSetsTheCompletionFlagAndKeepsTheStage) {
+  DungeonWorld world;
+  const int last = static_cast<int>(DungeonMode::Boss().Data().modeData.size());
+  world.User().HighestBossAgeIndex = last;
+  world.User().curBossAgeIndex = last;
+  world.Enter<BossScene>(DungeonMode::Boss());
+  world.FramesUntil([&] { return !world.Services().enemyList.empty(); });
+  ASSERT_FALSE(world.Services().enemyList.empty());
+  world.Services().enemyList[0]->OnDamaged(0, true).Forget();
+  world.FramesUntil([&] { return world.InfoPopupOpen(DungeonMode::Boss()); });
+  EXPECT_TRUE(world.User().IsCompleteBossMode);
+  EXPECT_EQ(world.User().HighestBossAgeIndex, last);
+  EXPECT_EQ(world.User().curBossAgeIndex, last);
+  EXPECT_EQ(world.User().GetResource(ResourceID::BossKey), 1);
 }
 
 TEST(DungeonBattleTest, TheBossWinsOnlyWhenTheEnemySideIsEmpty) {

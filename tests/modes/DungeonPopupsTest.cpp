@@ -39,7 +39,7 @@ struct Holding {
 
 class DungeonPopupsTest : public fixtures::ScreenTest {
  protected:
-  DungeonPopupsTest() { StubPopups({SceneName::SkipTimelinePopup, SceneName::EqmGachaRatePopup}); }
+  DungeonPopupsTest() { StubPopups({SceneName::SkipTimelinePopup}); }
 
   void SetUp() override {
     StartGame([](UserInfo& user) { user.CurrentTimeLine = 15; });
@@ -168,6 +168,8 @@ TEST_F(DungeonPopupsTest, TheLevelTextIsChapterAndStageAndTheArrowsHideAtTheEnds
   // Opening again starts from the highest stage.
   boss = Open<BossModeInfoPopup>(DungeonMode::Boss(), {1, 0, false, false, 10, 0});
   EXPECT_EQ(User().curBossAgeIndex, 10);
+  ASSERT_TRUE(Tap(boss->gachaRateButton.Get()));
+  EXPECT_EQ(OpenPopupNames().back(), "EqmGachaRatePopup");
 }
 
 TEST_F(DungeonPopupsTest, LegendOffersOnlyItsHighestStageWithItsRewardAndTheEntriesLeft) {

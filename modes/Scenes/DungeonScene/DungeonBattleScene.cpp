@@ -17,7 +17,7 @@
 void DungeonBattleScene::OnSet(const engine::SceneData& data) { _entry = data.ValueOr(DungeonEntry::Key); }
 
 engine::Task<void> DungeonBattleScene::LoadBackground(engine::CancellationToken cancellationToken) {
-  return (GameServices::Instance().*_mode.setBackground)(spriteRenderer, cancellationToken);
+  return _mode.SetBackground(spriteRenderer, cancellationToken);
 }
 
 std::vector<std::pair<int, bool>> DungeonBattleScene::UnitEntries() const {
@@ -34,7 +34,7 @@ engine::Task<void> DungeonBattleScene::InitBattle() {
   PrepareStage();
   SoundManager::Instance()->Play(std::to_string(_mode.ModeId()), true);
   ShowBottomPanel();
-  (GameServices::Instance().*_mode.initPlay)(parentPanel, DestroyToken()).Forget();
+  _mode.InitPlay(parentPanel, DestroyToken()).Forget();
   // The last row of the stage's food level sets the rate; without one the rate of the last battle stays.
   for (const UpgradeData& row : DesignTableOf<UpgradeConfig>().items)
     if (row.level == stage.foodLevel) SetFoodSpeed(row.foodSpeed);

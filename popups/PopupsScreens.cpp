@@ -13,6 +13,8 @@
 #include "popups/Hero/HeroEngagementPopup.h"
 #include "popups/Hero/HeroInfoPopup.h"
 #include "popups/Hero/HeroRewardPopup.h"
+#include "popups/LuckyWheel/LuckySpinCollectPopup.h"
+#include "popups/LuckyWheel/LuckyWheelPopup.h"
 #include "popups/Notice/InternetRequiredPopup.h"
 #include "popups/Notice/RateUsPopup.h"
 #include "popups/Notice/RemoveAdsPackPopup.h"
@@ -27,6 +29,7 @@
 #include "popups/Settings/GiftCodePopup.h"
 #include "popups/Settings/LanguagePopup.h"
 #include "popups/Settings/SettingPopup.h"
+#include "popups/SevenDayLogin/SevenDayLoginPopup.h"
 #include "popups/Skill/SkillInfoPopup.h"
 #include "popups/Talent/ResetTalentPopup.h"
 #include "popups/Talent/TalentToltalBoostPopup.h"
@@ -72,4 +75,7 @@ void RegisterPopupsScreens(engine::SceneManager& scenes) {
   scenes.Register(std::string(SceneName::ConnectAccountPopup), ConnectAccountPopup::Build);
   scenes.Register(std::string(SceneName::ConfirmPopup), ConfirmPopup::Build);
   scenes.Register(std::string(SceneName::GiftCodePopup), GiftCodePopup::Build);
+  scenes.Register(std::string(SceneName::LuckyWheelPopup), LuckyWheelPopup::Build);
+  scenes.Register(std::string(SceneName::LuckyWheelCollectPopup), LuckySpinCollectPopup::Build);
+  scenes.Register(std::string(SceneName::SevenDayLoginPopup), SevenDayLoginPopup::Build);
 }

@@ -160,6 +160,16 @@ class UserInfo final : public PlayerBase {
   void AddAdsSpinNumber();
   bool CanActiveLuckyWheelButton() const;
 
+  // ---- seven-day login ----
+  // A reward can be claimed today: fewer than seven taken and none today (game-clock dates).
+  bool SeventDayLoginHasNotify() const;
+  // The day of the next reward, 1 to 7.
+  int SeventDayLoginGetDay() const;
+  // Counts the claim and stamps it; the caller grants the reward.
+  void SeventDayLoginReceiveReward();
+  // Seconds to the end of the seven-day window of daily claims.
+  double SeventDayLoginGetTimeLeft() const;
+
   // ---- store packs ----
   void InitAdsPackData();
   void InitMonsterEvent();

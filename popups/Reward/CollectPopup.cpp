@@ -41,10 +41,15 @@ CollectText TextOf(ResourceID type) {
 
 engine::Controller* CollectPopup::Build(engine::GameObject& root) {
   auto* popup = root.AddComponent<CollectPopup>();
-  popup->titleText = AddWidget<engine::Text>(root.transform(), "titleText");
-  popup->resValueText = AddWidget<engine::Text>(root.transform(), "resValueText");
-  popup->collectButton = AddButton(root.transform(), "collectButton");
+  BuildWidgets(*popup);
   return popup;
+}
+
+void CollectPopup::BuildWidgets(CollectPopup& popup) {
+  engine::Transform* under = popup.gameObject()->transform();
+  popup.titleText = AddWidget<engine::Text>(under, "titleText");
+  popup.resValueText = AddWidget<engine::Text>(under, "resValueText");
+  popup.collectButton = AddButton(under, "collectButton");
 }
 
 void CollectPopup::OnCreated() {

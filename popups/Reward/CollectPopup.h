@@ -24,6 +24,8 @@ class CollectPopup : public engine::Controller {
   const ResourceData& Resource() const { return _resourceData; }
 
  protected:
+  // The collect popup's widgets under its object.
+  static void BuildWidgets(CollectPopup& popup);
   void OnCreated() override;
   void OnSet(const engine::SceneData& data) override;
   bool WantsUpdate() const override { return false; }

@@ -5,6 +5,14 @@
 #include "core/Utilities/Notification/NotificationCenter.h"
 #include "engine/core/Transform.h"
 
+UIBadge* UIBadge::Create(engine::Transform* parent, BadgeType type) {
+  engine::GameObject* object = engine::GameObject::Create("Badge", parent);
+  auto* badge = object->AddComponent<UIBadge>();
+  badge->type = type;
+  badge->redNotice = engine::GameObject::Create("Mark", object->transform());
+  return badge;
+}
+
 void UIBadge::Awake() {
   if (!numLb) numLb = gameObject()->GetComponentInChildren<engine::Text>(true);
   if (!badgeBgSprite) badgeBgSprite = gameObject()->GetComponentInChildren<engine::Image>(true);

@@ -16,6 +16,9 @@ class UIBadge : public engine::Component {
   engine::Handle<engine::Image> badgeBgSprite;
   engine::Handle<engine::GameObject> redNotice;
 
+  // The red dot "Badge" (its Mark under it) under parent, bound to the channel.
+  static UIBadge* Create(engine::Transform* parent, BadgeType type);
+
   void ForceUpdate();
   virtual void OnUpdateBadge(int count);
   virtual void Hide();

@@ -13,9 +13,11 @@
 #include "home/Scenes/HomeScene/Tabs/BattleTab.h"
 #include "home/Scenes/HomeScene/Tabs/DungeonTab.h"
 #include "home/Scenes/HomeScene/Tabs/StoreTab.h"
+#include "popups/LuckyWheel/LuckyWheelButton.h"
 #include "popups/Notice/ComingSoonPopup.h"
 #include "popups/Rune/RuneGachaRatePopup.h"
 #include "popups/Rune/RuneTotalBoostPopup.h"
+#include "popups/SevenDayLogin/SevenDayLoginButton.h"
 
 // The home screen's objects, by name under the screen's root:
 //   Background (sprite renderer), EntityContainer, Title (text),
@@ -24,7 +26,8 @@
 //   (see GachaTab.h), StoreTab (see StoreTab.h), TabBar with the buttons TabDungeon, TabUpgrade, TabBattle,
 //   TabGacha, TabStore, each a toggle with its Name text, Icon image and Badge red dot (its Mark under it);
 //   TabStore/Lock covers the store until enough battles, TabDungeon/Lock (a button with its Text) the dungeons until
-//   their timeline, TabUpgrade/Tutorial/Arrow points at the upgrade page. PopupManager with the in-screen popups
+//   their timeline, TabUpgrade/Tutorial/Arrow points at the upgrade page. DailyRewards with the LuckyWheelButton and
+//   the SevenDayLoginButton, which show and hide themselves. PopupManager with the in-screen popups
 //   RuneGachaRatePopup and RuneTotalBoostPopup (inactive until shown).
 namespace {
 
@@ -119,6 +122,10 @@ engine::Controller* HomeScene::Build(GameObject& root) {
     UITabBtn::Create(tabBar->transform(), spec.buttonName, spec.viewName, spec.nameKey, spec.badge);
   AddLocksAndArrows(*tabBar);
   scene->tabController = tabBar;
+
+  engine::Transform* dailyRewards = GameObject::Create("DailyRewards", top)->transform();
+  LuckyWheelButton::Build(dailyRewards);
+  SevenDayLoginButton::Build(dailyRewards);
 
   // The in-screen popups of the rune and evolution pages, reached through the screen's popup manager.
   auto* popups = AddChild<PopupManager>("PopupManager", top);

@@ -28,11 +28,7 @@ UITabBtn* UITabBtn::Create(engine::Transform* bar, const std::string& name, cons
   button->nameTab = engine::GameObject::Create("Name", go->transform())->AddComponent<engine::Text>();
   button->nameTab->text = LocalizationUtils::GetGeneralLocalized(titleKey);
   button->icon = engine::GameObject::Create("Icon", go->transform())->AddComponent<engine::Image>();
-  engine::GameObject* badgeObject = engine::GameObject::Create("Badge", go->transform());
-  auto* uiBadge = badgeObject->AddComponent<UIBadge>();
-  uiBadge->type = badge;
-  uiBadge->redNotice = engine::GameObject::Create("Mark", badgeObject->transform());
-  button->uiBadge = uiBadge;
+  button->uiBadge = UIBadge::Create(go->transform(), badge);
   return button;
 }
 

@@ -31,16 +31,13 @@ class GameContentTest : public tables::ShippedConfigTest {
 // clang-format off
 const std::set<std::string> kScreensNotBuiltYet = {"MonsterHomeScene",
                                                    "MonsterBattleScene",
-                                                   "LuckyWheelPopup",
-                                                   "CollectLuckyWheel",
                                                    "EventQuestPopup",
                                                    "CompareStatPopup",
                                                    "EquipmentTotalBoostPopup",
                                                    "MissionPopup",
                                                    "MissionAvailablePopup",
                                                    "MissionStartedPopup",
-                                                   "TotalBoostDetailPopup",
-                                                   "SevenDayLoginPopup"};
+                                                   "TotalBoostDetailPopup"};
 // clang-format on
 
 TEST_F(GameContentTest, EveryKeyTheShippedGameNamesExistsWithTheShippedFiguresAndBuiltScreens) {

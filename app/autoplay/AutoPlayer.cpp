@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <sstream>
+#include <string_view>
 
 #include "app/HostSession.h"
 #include "app/play/PlayConsole.h"
@@ -32,6 +33,16 @@ const ScreenWidget* Ready(const std::vector<ScreenWidget>& widgets,
 bool FreeSkill(const ScreenWidget& w) {
   auto* skill = On<SkillButton>(w);
   return skill && !(skill->goAd && skill->goAd->activeInHierarchy());
+}
+
+// "Card/EnterButton": the widget's name after the slash, and an object of the name before it above the widget.
+bool Named(const ScreenWidget& w, std::string_view name) {
+  const auto slash = name.find('/');
+  if (slash == std::string_view::npos) return w.name == name;
+  if (w.name != name.substr(slash + 1)) return false;
+  for (engine::Transform* up = w.object->transform()->parent(); up; up = up->parent())
+    if (up->gameObject()->name == name.substr(0, slash)) return true;
+  return false;
 }
 
 }  // namespace
@@ -67,6 +78,15 @@ float AutoPlayer::InFight(const std::vector<ScreenWidget>& widgets) {
   return kFightLook;
 }
 
+float AutoPlayer::GiveUp(const std::vector<ScreenWidget>& widgets) {
+  const char* next = session.root().TopPopup() ? "EndBattleButton" : "PauseButton";
+  if (const ScreenWidget* w = Ready(widgets, [&](const ScreenWidget& w) { return w.name == next; }))
+    TapWidget(*w);
+  else if (session.root().TopPopup())
+    return ClosePopup(widgets);
+  return kFightLook;
+}
+
 bool AutoPlayer::OpenPages(const std::vector<ScreenWidget>& widgets, const HomeErrand& e, bool& reachable) {
   for (const std::string& page : e.pages) {
     auto tab = std::find_if(widgets.begin(), widgets.end(), [&](const ScreenWidget& w) {
@@ -88,7 +108,7 @@ const ScreenWidget* AutoPlayer::ErrandButton(const std::vector<ScreenWidget>& wi
   if (errand >= HomeErrands().size()) return nullptr;
   for (const std::string& name : HomeErrands()[errand].buttons)
     for (const ScreenWidget& w : widgets)
-      if (w.name == name && w.interactable && !fruitless.count(w.object.Get())) return &w;
+      if (w.interactable && Named(w, name) && !fruitless.count(w.object.Get())) return &w;
   return nullptr;
 }
 
@@ -122,7 +142,7 @@ float AutoPlayer::AtHome(const std::vector<ScreenWidget>& widgets) {
   const auto& errands = HomeErrands();
   for (; errand < errands.size(); ++errand, tabTaps.clear()) {
     const HomeErrand& e = errands[errand];
-    if (e.wanted && !e.wanted(lastBattleWon)) continue;
+    if (e.wanted && !e.wanted(recent)) continue;
     bool reachable = true;
     if (OpenPages(widgets, e, reachable)) return kMenuLook;
     if (!reachable) continue;
@@ -140,6 +160,7 @@ float AutoPlayer::Act() {
   auto widgets = ReachableWidgets(session.root());
   if (!watch.InBattle()) return AtHome(widgets);
   NewVisit();
+  if (watch.Elapsed() > kGiveUpSeconds) return GiveUp(widgets);
   if (session.root().TopPopup()) return ClosePopup(widgets);
   backPresses = 0;
   return InFight(widgets);
@@ -156,7 +177,11 @@ bool AutoPlayer::Play(int battles, const BattleEnded& onBattle, std::string& fai
       if (auto record = watch.Observe()) {
         ++ended;
         lastEnd = session.engine().time().unscaledTime;
-        lastBattleWon = record->won;
+        recent.lastKind = record->kind;
+        if (record->kind == "campaign")
+          recent.campaignWon = record->won;
+        else if (record->kind != "monster")
+          recent.lastDungeon = record->kind;
         onBattle(*record);
       }
     }

@@ -27,6 +27,9 @@ class AutoPlayer {
   static constexpr float kMenuLook = 0.5f;
   // Taps of a tab that leave its page closed before the bot counts it locked.
   static constexpr int kTabTries = 3;
+  // A fight still going after this many game seconds is one the bot cannot win: it gives up through the pause
+  // popup, as a person would (a campaign battle lasts about two minutes).
+  static constexpr float kGiveUpSeconds = 600;
   // A player that ends no battle in this many game seconds is stuck.
   static constexpr float kStuckSeconds = 1800;
 
@@ -46,6 +49,7 @@ class AutoPlayer {
   float Act();
   float ClosePopup(const std::vector<ScreenWidget>& widgets);
   float InFight(const std::vector<ScreenWidget>& widgets);
+  float GiveUp(const std::vector<ScreenWidget>& widgets);
   float AtHome(const std::vector<ScreenWidget>& widgets);
 
   // Taps the next tab on the way to the errand's page: true when it tapped one; `reachable` false when a tab is
@@ -60,7 +64,7 @@ class AutoPlayer {
   HostSession& session;
   BattleWatch watch;
   int backPresses = 0;  // back keys in a row that left a popup open
-  bool lastBattleWon = false;
+  RecentPlay recent;
   // The visit home: the errand being run, the tabs tapped for it and the widgets whose taps changed nothing.
   std::size_t errand = 0;
   std::map<const engine::GameObject*, int> tabTaps;

@@ -46,6 +46,8 @@ std::optional<BattleRecord> Begin(GameState state) {
 
 }  // namespace
 
+double BattleWatch::Elapsed() const { return current ? engine::Time::time() - started : 0; }
+
 std::optional<BattleRecord> BattleWatch::Observe() {
   auto& fight = GameServices::Instance();
   const GameState state = fight.gameState();

@@ -11,6 +11,8 @@ class BattleWatch {
   // Called after each frame; gives the battle that has just ended, once the game is back in the lobby.
   std::optional<BattleRecord> Observe();
   bool InBattle() const { return current.has_value(); }
+  // Game seconds since the battle began (0 outside one).
+  double Elapsed() const;
 
  private:
   std::optional<BattleRecord> current;

@@ -1,15 +1,44 @@
 #include "app/autoplay/HomeErrands.h"
 
+#include <iterator>
+#include <string_view>
+
 #include "core/Data/Player.h"
 #include "home/UpgradeTab/EvolutionTab.h"
+#include "modes/Dungeon/DungeonMode.h"
 
 namespace {
 
 // A person saves the coins for the next age while they win (evolving starts the levels over) and upgrades after
 // a loss, or when no evolution is offered: at the last age of a timeline, or past the ages offered yet.
-bool UpgradesWanted(bool lastBattleWon) {
+bool UpgradesWanted(const RecentPlay& recent) {
   const UserInfo& user = Player::CurrentUser();
-  return !lastBattleWon || user.IsMaxAgeInCurrentTimeline() || user.CurPlayerAgeIndex >= EvolutionTab::ComingSoonAge;
+  return !recent.campaignWon || user.IsMaxAgeInCurrentTimeline() ||
+         user.CurPlayerAgeIndex >= EvolutionTab::ComingSoonAge;
+}
+
+struct Dungeon {
+  const DungeonMode& (*mode)();
+  std::string_view kind;  // as the battle reports name it
+};
+constexpr Dungeon kDungeons[] = {
+    {DungeonMode::Zombie, "zombie"}, {DungeonMode::Legend, "legend"}, {DungeonMode::Boss, "boss"}};
+
+// A dungeon is entered with a key only (no ad entries), at most once between two campaign battles (a lost run keeps
+// its key: a person who cannot win a stage goes back to the campaign to grow stronger), and the dungeons with keys
+// take turns, from the one after the dungeon run last.
+template <std::size_t dungeon>
+bool DungeonWanted(const RecentPlay& recent) {
+  if (recent.lastKind != "campaign") return false;
+  const std::size_t count = std::size(kDungeons);
+  std::size_t next = 0;
+  for (std::size_t i = 0; i < count; ++i)
+    if (kDungeons[i].kind == recent.lastDungeon) next = i + 1;
+  for (std::size_t k = 0; k < count; ++k) {
+    const std::size_t i = (next + k) % count;
+    if (kDungeons[i].mode().Keys() > 0) return i == dungeon;
+  }
+  return false;
 }
 
 }  // namespace
@@ -20,6 +49,15 @@ const std::vector<HomeErrand>& HomeErrands() {
       {{"UpgradeTab", "EnhanceTab"}, {"PurchaseButton"}},  // unlocks the age's units
       {{"UpgradeTab", "EnhanceTab"}, {"FoodUpgradeButton", "BaseHpUpgradeButton"}, UpgradesWanted},
       {{"BattleTab"}, {"ButtonQuest"}},  // claims a finished daily quest
+      // The card opens the dungeon's entry popup; its enter button starts the run (the skip talent's auto-complete
+      // finishes a stage already won without a fight).
+      {{"DungeonTab"},
+       {"ZombieCard/EnterButton", "ZombieModeInfoPopup/AutoCompleteButton", "ZombieModeInfoPopup/EnterButton"},
+       DungeonWanted<0>},
+      {{"DungeonTab"}, {"LegendCard/EnterButton", "LegendModeInfoPopup/EnterButton"}, DungeonWanted<1>},
+      {{"DungeonTab"},
+       {"BossCard/EnterButton", "BossModeInfoPopup/AutoCompleteButton", "BossModeInfoPopup/EnterButton"},
+       DungeonWanted<2>},
       {{"BattleTab"}, {"BattleButton"}},
   };
   return errands;

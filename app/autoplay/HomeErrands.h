@@ -2,14 +2,23 @@
 #include <string>
 #include <vector>
 
+// What the errands are told of the battles played so far.
+struct RecentPlay {
+  std::string lastKind;      // the last battle's kind ("campaign", "zombie", ...); empty before the first
+  std::string lastDungeon;   // the kind of the last dungeon run
+  bool campaignWon = false;  // whether the last campaign battle was won
+};
+
 // One thing the auto-player does at home between two battles, as a person would: it opens a page through the tab
 // buttons, then taps the named buttons there (and in the popups they open) while one of them is interactable and
 // its taps change the player's progress. A page or popup joins the auto-player by a row naming its widgets.
 struct HomeErrand {
-  std::vector<std::string> pages;    // the tab pages to open, outermost first
-  std::vector<std::string> buttons;  // the first interactable one in this order is tapped first
-  // When set and false, the errand is passed over this visit; told whether the last battle was won.
-  bool (*wanted)(bool lastBattleWon) = nullptr;
+  std::vector<std::string> pages;  // the tab pages to open, outermost first
+  // The first interactable one in this order is tapped first; "Card/EnterButton" names an EnterButton inside the
+  // object named Card (several cards of a page hold buttons of one name).
+  std::vector<std::string> buttons;
+  // When set and false, the errand is passed over this visit.
+  bool (*wanted)(const RecentPlay& recent) = nullptr;
 };
 
 // The errands in the order they are run on each visit home; the last one starts the next battle.

@@ -108,6 +108,30 @@ TEST(AutoPlayerHomeTest, EvolvesBeforeItSpendsTheCoinsOnUnitsAndUpgrades) {
   }
 }
 
+TEST_F(AutoPlayerTest, EntersTheDungeonsInTurnWithKeysBetweenCampaignBattles) {
+  UserInfo& user = Player::CurrentUser();
+  user.CurrentTimeLine = 2;  // the dungeon page opens at the second timeline
+  for (ResourceID key : {ResourceID::ZombieKey, ResourceID::LegendKey, ResourceID::BossKey}) user.SetResource(key, 5);
+  AutoPlayer player(session);
+  std::vector<std::string> kinds;
+  std::string failure;
+  ASSERT_TRUE(player.Play(
+      6, [&](BattleRecord r) { kinds.push_back(r.kind); }, failure))
+      << failure;
+  EXPECT_EQ(kinds, (std::vector<std::string>{"campaign", "zombie", "campaign", "legend", "campaign", "boss"}));
+}
+
+TEST_F(AutoPlayerTest, WithoutKeysItLeavesTheDungeonsToTheAdEntries) {
+  Player::CurrentUser().CurrentTimeLine = 2;
+  AutoPlayer player(session);
+  std::vector<std::string> kinds;
+  std::string failure;
+  ASSERT_TRUE(player.Play(
+      3, [&](BattleRecord r) { kinds.push_back(r.kind); }, failure))
+      << failure;
+  EXPECT_EQ(kinds, (std::vector<std::string>{"campaign", "campaign", "campaign"}));
+}
+
 TEST_F(AutoPlayerTest, ANewPlayerReachesTheSecondAgeOfTheFirstTimelineWithinThirtyBattles) {
   AutoPlayer player(session);
   std::string failure;

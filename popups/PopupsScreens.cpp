@@ -15,6 +15,9 @@
 #include "popups/Hero/HeroRewardPopup.h"
 #include "popups/LuckyWheel/LuckySpinCollectPopup.h"
 #include "popups/LuckyWheel/LuckyWheelPopup.h"
+#include "popups/Mission/MissionAvailablePopup.h"
+#include "popups/Mission/MissionPopup.h"
+#include "popups/Mission/MissionStartedPopup.h"
 #include "popups/Notice/InternetRequiredPopup.h"
 #include "popups/Notice/RateUsPopup.h"
 #include "popups/Notice/RemoveAdsPackPopup.h"
@@ -78,4 +81,7 @@ void RegisterPopupsScreens(engine::SceneManager& scenes) {
   scenes.Register(std::string(SceneName::LuckyWheelPopup), LuckyWheelPopup::Build);
   scenes.Register(std::string(SceneName::LuckyWheelCollectPopup), LuckySpinCollectPopup::Build);
   scenes.Register(std::string(SceneName::SevenDayLoginPopup), SevenDayLoginPopup::Build);
+  scenes.Register(std::string(SceneName::MissionPopup), MissionPopup::Build);
+  scenes.Register(std::string(SceneName::MissionAvailablePopup), MissionAvailablePopup::Build);
+  scenes.Register(std::string(SceneName::MissionStartedPopup), MissionStartedPopup::Build);
 }

@@ -5,7 +5,13 @@
 void OfferCountdown::UpdateCountDownUI(std::int64_t step, engine::CancellationToken ownerDestroyed) {
   _stepCountDown = step;
   if (_isCounting) return;
-  Run(ownerDestroyed).Forget();
+  running = engine::CancellationSource::CreateLinked(ownerDestroyed, {});
+  Run(running.Token()).Forget();
+}
+
+void OfferCountdown::Stop() {
+  running.Cancel();
+  _isCounting = false;
 }
 
 engine::Task<void> OfferCountdown::Run(engine::CancellationToken ownerDestroyed) {

@@ -18,6 +18,8 @@ class OfferCountdown {
   OfferCountdown(Show show, End end) : show(std::move(show)), end(std::move(end)) {}
 
   void UpdateCountDownUI(std::int64_t step, engine::CancellationToken ownerDestroyed);
+  // Ends a running loop at once, without `end`; the next UpdateCountDownUI starts a new one.
+  void Stop();
   bool IsCounting() const { return _isCounting; }
   std::int64_t StepCountDown() const { return _stepCountDown; }
 
@@ -26,6 +28,7 @@ class OfferCountdown {
 
   Show show;
   End end;
+  engine::CancellationSource running;
   std::int64_t _stepCountDown = 0;
   bool _isCounting = false;
 };

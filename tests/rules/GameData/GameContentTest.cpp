@@ -34,9 +34,6 @@ const std::set<std::string> kScreensNotBuiltYet = {"MonsterHomeScene",
                                                    "EventQuestPopup",
                                                    "CompareStatPopup",
                                                    "EquipmentTotalBoostPopup",
-                                                   "MissionPopup",
-                                                   "MissionAvailablePopup",
-                                                   "MissionStartedPopup",
                                                    "TotalBoostDetailPopup"};
 // clang-format on
 

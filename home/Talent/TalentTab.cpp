@@ -51,8 +51,8 @@ TalentTab* TalentTab::Build(engine::Transform* parent) {
   engine::RectTransform::Of(page->scrollRect.Get())->sizeDelta = {PageWidth, ViewHeight};
   page->scrollRect->horizontal = false;
   page->scrollRect->content = AddWidget<engine::RectTransform>(page->scrollRect->transform(), "Content");
-  page->resetButton = AddButton(t, "ResetButton");
-  page->totalBoostButton = AddButton(t, "TotalBoostButton");
+  page->resetButton = AddButton(t, "TalentResetButton");
+  page->totalBoostButton = AddButton(t, "TalentTotalBoostButton");
   return page;
 }
 

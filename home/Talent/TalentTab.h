@@ -14,8 +14,9 @@
 // first node then, and the rows are made once. It redraws on "UpdateTalentUI" for as long as it exists.
 class TalentTab : public engine::Component, public IUITabContentDelegate {
  public:
-  // The page, inactive, under parent: ScrollRect with its Content (the rows, named Group<index>), ResetButton and
-  // TotalBoostButton. Registers the built-in rows and nodes of the tree when missing.
+  // The page, inactive, under parent: ScrollRect with its Content (the rows, named Group<index>; a node's button is
+  // TalentNode<id>), TalentResetButton and TalentTotalBoostButton (the hero page has a TotalBoostButton of its own).
+  // Registers the built-in rows and nodes of the tree when missing.
   static TalentTab* Build(engine::Transform* parent);
 
   engine::Handle<engine::ScrollRect> scrollRect;

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "core/Data/DesignTableOf.h"
 #include "core/Utilities/Constants/NT.h"
 #include "core/Utilities/GlobalFunction.h"
 #include "core/Utilities/Notification/NotificationCenter.h"
@@ -156,6 +158,7 @@ TEST_F(TalentPageTest, ANodeIsUpgradedAndTheTreeResetFromThePage) {
 
   // Twelve tokens spent: the reset gives them back for 30 Gems and leaves the first node.
   ASSERT_TRUE(Tap(page->resetButton.Get()));
+  EXPECT_EQ(page->resetButton->gameObject()->name, "TalentResetButton");
   ASSERT_EQ(OpenPopupNames(), std::vector<std::string>{"ResetTalentPopup"});
   auto* reset = root->Find<ResetTalentPopup>(std::string(SceneName::ResetTalentPopup));
   ASSERT_TRUE(Tap(reset->resetButton.Get()));
@@ -169,6 +172,35 @@ TEST_F(TalentPageTest, ANodeIsUpgradedAndTheTreeResetFromThePage) {
 
   ASSERT_TRUE(Tap(page->totalBoostButton.Get()));
   EXPECT_EQ(OpenPopupNames(), std::vector<std::string>{"TalentTotalBoostPopup"});
+}
+
+TEST_F(TalentPageTest, ThePageIsRecordedOnceClearsItsDotAndKeepsOneListener) {
+  StartGame();
+  ShowTalentPage();
+  const int listeners = NotificationCenter::Instance().ListenerCount(NT::UpdateTalentUI);
+  ASSERT_TRUE(Tap(Home()->gachaTabUI->tabController->Toggles()[GachaTab::HeroTabIndex]->toggle.Get()));
+  NotificationCenter::Instance().PostBadge(BadgeType::Talent, 1);
+  ASSERT_TRUE(Tap(Home()->gachaTabUI->tabController->Toggles()[GachaTab::TalentTabIndex]->toggle.Get()));
+  EXPECT_EQ(NotificationCenter::Instance().GetBadgeData(BadgeType::Talent), 0);
+  for (const auto* list : {&User().ClickedTab, &User().ClickedTabSession})
+    EXPECT_EQ(std::count(list->begin(), list->end(), static_cast<int>(BadgeType::Talent)), 1);
+  EXPECT_EQ(NotificationCenter::Instance().ListenerCount(NT::UpdateTalentUI), listeners) << "rows made once";
+  EXPECT_EQ(Home()->gachaTabUI->talentTab->GroupViews().size(), Rows);
+}
+
+// A node whose place draws fewer lines than it has prerequisites (a tree the table check would refuse) colours
+// the lines it has and no more.
+TEST_F(TalentPageTest, ANodeColoursNoMoreLinesThanItsPlaceDraws) {
+  StartGame();
+  engine::GameObject* object = engine::GameObject::Create("Node");
+  TalentNodeItemView::Build(*object);
+  auto* node = object->GetComponent<TalentNodeItemView>();
+  const TalentDataItemConfig five = DesignTableOf<TalentDataConfig>().talentTreeConfig[2].nodeDataItems[0];
+  node->SetData(five, TalentLineData{2, 3, 2, 1});  // the middle of three over two: no line
+  Pass(Seconds(0.1));
+  EXPECT_TRUE(node->ActiveLines().empty());
+  for (const auto& line : node->talentLines) EXPECT_FALSE(line->gameObject()->activeSelf());
+  EXPECT_EQ(node->nodeBg->sprite.name, "sprite-ui-lock-node-box");
 }
 
 }  // namespace

@@ -154,7 +154,12 @@ TEST_F(EquipmentPopupsTest, EquippingFromTheInventoryReplacesTheSlotsItemAndRefr
   Pass(Seconds(0.1));
   EXPECT_EQ(inventory->EqmInfoItemViews().size(), 3u);
   EXPECT_EQ(ShownRowLevels(inventory).size(), 2u);
+  EXPECT_TRUE(inventory->scrollRect->enabled());
+  inventory->scrollRect->content->SetAnchoredPosition({0, 300});
   root->Close(true);
+  // Hidden, the list is back at its start and does not scroll.
+  EXPECT_EQ(inventory->scrollRect->content->anchoredPosition(), engine::Vector2(0, 0));
+  EXPECT_FALSE(inventory->scrollRect->enabled());
   const int listeners = NotificationCenter::Instance().ListenerCount(NT::UpdateHeroUI);
   root->ShowPopup(std::string(SceneName::InventoryPopup));  // without data: nothing changes
   EXPECT_EQ(NotificationCenter::Instance().ListenerCount(NT::UpdateHeroUI), listeners + 1);

@@ -5,12 +5,15 @@
 #include "core/Utilities/Constants/SceneName.h"
 #include "engine/core/GameObject.h"
 #include "engine/scenes/SceneManager.h"
+#include "modes/MonsterEvent/EventQuestPopup.h"
+#include "modes/MonsterEvent/MonsterHomeScene.h"
 #include "modes/Popups/DoubleGoldPopup.h"
 #include "modes/Popups/PausePopup.h"
 #include "modes/Popups/StuckSuggest.h"
 #include "modes/Scenes/BattleScene/BattleScene.h"
 #include "modes/Scenes/BattleScene/BattleScreenLayout.h"
 #include "modes/Scenes/DungeonScene/DungeonScreensBuild.h"
+#include "modes/Scenes/MonsterBattleScene/MonsterBattleScene.h"
 
 namespace {
 
@@ -22,6 +25,15 @@ engine::Controller* BuildBattleScene(engine::GameObject& root) {
   screen->watchAdsButton = Layout::AddButton("WatchAdsButton", bottom);
   screen->resourceAdsText = Layout::AddText("ResourceAdsText", screen->watchAdsButton->transform());
   screen->freeFoodButton = Layout::AddButton("FreeFoodButton", bottom);
+  return screen;
+}
+
+// The campaign screen without its free food.
+engine::Controller* BuildMonsterBattleScene(engine::GameObject& root) {
+  auto* screen = root.AddComponent<MonsterBattleScene>();
+  engine::Transform* bottom = Layout::Build(root, *screen);
+  screen->watchAdsButton = Layout::AddButton("WatchAdsButton", bottom);
+  screen->resourceAdsText = Layout::AddText("ResourceAdsText", screen->watchAdsButton->transform());
   return screen;
 }
 
@@ -65,4 +77,7 @@ void RegisterModesScreens(engine::SceneManager& scenes) {
   scenes.Register(std::string(SceneName::PausePopup), BuildPausePopup);
   scenes.Register(std::string(SceneName::StuckSuggest), BuildStuckSuggest);
   RegisterDungeonScreens(scenes);
+  scenes.Register(std::string(SceneName::MonsterBattleScene), BuildMonsterBattleScene);
+  scenes.Register(std::string(SceneName::MonsterHomeScene), MonsterHomeScene::Build);
+  scenes.Register(std::string(SceneName::EventQuestPopup), EventQuestPopup::Build);
 }

@@ -207,7 +207,9 @@ def sprites(tables):
     atlases = {
         "Atlas/resource_icon": [str(rid) for rid in RESOURCE_IDS],
         "Atlas/button_icon": BUTTONS,
-        "sprite_age_icon_atlas": [str(row["iconId"]) for row in age_rows(tables)],
+        # The event hub shows the event age's icon by its age id.
+        "sprite_age_icon_atlas": [str(row["iconId"]) for row in age_rows(tables)] +
+                                 [str(row["ageId"]) for row in tables["GameData.MonsterTimelineConfig"]["items"]],
         "sprite_unit_icon_atlas": unit_icons,
         "sprite_hero_icon_atlas": ["sprite_ui_hero_%d" % h for h in heroes] +
                                   ["sprite_ui_hero_spawn_%d" % h for h in heroes],

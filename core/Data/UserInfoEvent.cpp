@@ -52,6 +52,8 @@ void UserInfoEvent::ResetMonsterEvent() {
   SetLineUp(0);
   CurPlayerAgeIndex = 1;
   HighestEnemyAgeIndex = 1;
+  // The chosen age too, or the next cycle of this run would fight an age it has not reached.
+  curEnemyAgeIndex = 1;
   CurFoodLevel = 1;
   CurBaseHpLevel = 1;
 }

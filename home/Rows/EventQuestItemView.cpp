@@ -6,7 +6,22 @@
 #include "core/UI/Sprites/SpriteHelper.h"
 #include "core/Utilities/Constants/ButtonName.h"
 #include "engine/core/GameObject.h"
+#include "home/Common/WidgetBuild.h"
 #include "rules/Quest/QuestHelper.h"
+
+std::shared_ptr<const engine::ObjectTemplate> EventQuestItemView::Template() {
+  static const auto row = std::make_shared<engine::ObjectTemplate>("EventQuestItemView", [](engine::GameObject& root) {
+    root.AddComponent<engine::RectTransform>();
+    auto* view = root.AddComponent<EventQuestItemView>();
+    engine::Transform* t = root.transform();
+    view->description = AddWidget<engine::Text>(t, "Description");
+    view->resourceValue = AddWidget<engine::Text>(t, "ResourceValue");
+    view->resourceIcon = AddWidget<engine::Image>(t, "ResourceIcon");
+    view->backgroundImage = AddWidget<engine::Image>(t, "Background");
+    view->tickIcon = AddWidget<engine::Image>(t, "Tick");
+  });
+  return row;
+}
 
 void EventQuestItemView::SetData(const QuestData& quest) {
   _questData = quest;

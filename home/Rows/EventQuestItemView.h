@@ -1,5 +1,8 @@
 #pragma once
+#include <memory>
+
 #include "core/Data/QuestData.h"
+#include "engine/content/ObjectTemplate.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/ui/Image.h"
@@ -13,6 +16,9 @@ class EventQuestItemView : public engine::Component {
   engine::Handle<engine::Image> resourceIcon;
   engine::Handle<engine::Image> backgroundImage;
   engine::Handle<engine::Image> tickIcon;
+
+  // The row as a template (key "EventQuestItemView"): Description, ResourceValue, ResourceIcon, Background, Tick.
+  static std::shared_ptr<const engine::ObjectTemplate> Template();
 
   void SetData(const QuestData& quest);
   const QuestData& Quest() const { return _questData; }

@@ -6,9 +6,7 @@
 #include "core/Data/DesignTableOf.h"
 #include "core/Data/Player.h"
 #include "core/Scenes/PopupManager.h"
-#include "core/UI/Sprites/IconHelper.h"
 #include "core/UI/Sprites/SpriteHelper.h"
-#include "core/Utilities/Constants/ButtonName.h"
 #include "core/Utilities/Constants/HashTableData.h"
 #include "core/Utilities/Constants/NT.h"
 #include "core/Utilities/Constants/SceneName.h"
@@ -19,6 +17,7 @@
 #include "core/Utilities/Sound/SoundManager.h"
 #include "engine/scenes/SceneManager.h"
 #include "home/Common/ImageSpriteLoad.h"
+#include "home/UpgradeTab/UpgradeWidgets.h"
 #include "popups/Timeline/TimelineReward.h"
 #include "services/Tracking/FirebaseManager.h"
 
@@ -42,19 +41,6 @@ const AgeData& AgeAt(int ageIndex) {
 
 void SetActive(const engine::Component* widget, bool active) {
   if (widget) widget->gameObject()->SetActive(active);
-}
-
-void SetButton(engine::Button& button, bool possible) {
-  button.interactable = possible;
-  if (engine::Image* image = button.image())
-    image->sprite =
-        IconHelper::GetButtonSprite(std::string(possible ? ButtonName::YELLOW_BUTTON : ButtonName::GREY_BUTTON));
-}
-
-void SetDescription(engine::Text& text, std::string value, float fontSize, engine::Color color) {
-  text.text = std::move(value);
-  text.fontSize = fontSize;
-  text.color = color;
 }
 
 }  // namespace
@@ -107,13 +93,14 @@ void EvolutionTab::ShowTravelView() {
   currentStateName->text = LocalizationUtils::GetGeneralLocalized("new_time_line");
   SetActive(nextStateIcon.Get(), false);
   evolvePriceTag->text = LocalizationUtils::GetGeneralLocalized("travel_time_line_button");
-  SetButton(*evolveButton, user.CanTravelTimeline);
+  UpgradeWidgets::SetButton(*evolveButton, user.CanTravelTimeline);
   if (user.CanTravelTimeline) {
-    SetDescription(*description, LocalizationUtils::GetGeneralLocalized("travel_description", user.CurrentTimeLine + 1),
-                   NormalFontSize, DescriptionColor);
+    UpgradeWidgets::SetDescription(
+        *description, LocalizationUtils::GetGeneralLocalized("travel_description", user.CurrentTimeLine + 1),
+        NormalFontSize, DescriptionColor);
   } else {
     const TimelineScaleData* timeline = DesignTableOf<TimelineConfig>().GetTimelineData(user.CurrentTimeLine);
-    SetDescription(
+    UpgradeWidgets::SetDescription(
         *description,
         LocalizationUtils::GetGeneralLocalized("travel_requirement", timeline ? timeline->numberAgeInTimeline : 0),
         WarningFontSize, engine::Color::red());
@@ -124,8 +111,8 @@ void EvolutionTab::ShowEvolveView() {
   UserInfo& user = Player::CurrentUser();
   const AgeData& current = AgeAt(user.CurPlayerAgeIndex);
   const AgeData& next = AgeAt(user.CurPlayerAgeIndex + 1);
-  SetDescription(*description, LocalizationUtils::GetGeneralLocalized("evolve_description"), NormalFontSize,
-                 DescriptionColor);
+  UpgradeWidgets::SetDescription(*description, LocalizationUtils::GetGeneralLocalized("evolve_description"),
+                                 NormalFontSize, DescriptionColor);
   SetActive(currentStateIcon.Get(), false);
   SetIcon(current.iconId, currentStateIcon, true).Forget();
   currentStateName->text = LocalizationUtils::GetGeneralLocalized("age_name_" + std::to_string(current.iconId));
@@ -140,7 +127,7 @@ void EvolutionTab::ShowEvolveView() {
   SetActive(nextStateIcon.Get(), !comingSoon);
   nextStateIconComing->SetActive(comingSoon);
   if (comingSoon) return;
-  SetButton(*evolveButton, balance >= price.value);
+  UpgradeWidgets::SetButton(*evolveButton, balance >= price.value);
   evolvePriceTag->text = LocalizationUtils::GetGeneralLocalized(
       "evolve_age_button", std::string(balance < price.value ? "red" : "white"), price.value);
 }

@@ -7,30 +7,24 @@
 #include "home/UpgradeTab/EvolutionTab.h"
 #include "rules/Upgrade/UpgradeHelper.h"
 
-void UpgradeTab::Start() {
-  if (hooked) return;
-  hooked = true;
-  engine::Handle<UpgradeTab> self(this);
-  tabController->OnTabChanged = [self](IUITabContentDelegate* page) {
-    if (self) self->OnTabChanged(page);
-  };
-}
-
-void UpgradeTab::ReloadUI() {
+void UpgradeTab::PostBadges() {
   UpgradeHelper::UpdateEnhanceNotify();
   UpgradeHelper::UpdateEvolveNotify();
-  tabController->SelectTab(EnhanceTabIndex);
 }
 
-void UpgradeTab::OnTabChanged(IUITabContentDelegate* page) {
+bool UpgradeTab::ReloadPage(IUITabContentDelegate* page) {
   if (auto* enhance = dynamic_cast<EnhanceTab*>(page)) {
-    _currentTabIndex = tabController->SelectedTabBtnIndex();
+    SetCurrentTabIndex();
     enhance->ReloadUI();
-  } else if (auto* evolution = dynamic_cast<EvolutionTab*>(page)) {
-    _currentTabIndex = tabController->SelectedTabBtnIndex();
+    return true;
+  }
+  if (auto* evolution = dynamic_cast<EvolutionTab*>(page)) {
+    SetCurrentTabIndex();
     evolution->ReloadUI();
     std::vector<int>& clicked = Player::CurrentUser().ClickedTab;
     if (std::find(clicked.begin(), clicked.end(), static_cast<int>(BadgeType::Evolution)) == clicked.end())
       clicked.push_back(static_cast<int>(BadgeType::Evolution));
+    return true;
   }
+  return false;
 }

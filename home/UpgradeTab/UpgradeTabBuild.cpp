@@ -23,12 +23,6 @@ namespace {
 
 constexpr int UnitCards = 3;  // one per unit of a line-up
 
-engine::Button* AddHeldButton(engine::Transform* parent, const std::string& name) {
-  engine::Button* button = AddButton(parent, name);
-  button->gameObject()->AddComponent<HoldClickableButton>();
-  return button;
-}
-
 void AddCard(engine::Transform* parent, int index) {
   auto* card = AddWidget<CharacterItemView>(parent, "Character" + std::to_string(index));
   engine::Transform* t = card->transform();
@@ -47,13 +41,13 @@ void BuildEnhanceTab(engine::Transform* pages) {
   page->foodTitle = AddWidget<engine::Text>(t, "FoodTitle");
   page->foodStatus = AddWidget<engine::Text>(t, "FoodStatus");
   page->foodPriceTag = AddWidget<engine::Text>(t, "FoodPriceTag");
-  page->foodUpgradeBtn = AddHeldButton(t, "FoodUpgradeButton");
+  page->foodUpgradeBtn = UpgradeTab::AddHeldButton(t, "FoodUpgradeButton");
   UI::Tutorial::SoftTutorial::AddTo(page->foodUpgradeBtn->transform(), SoftTutorialType::FirstUpgrade);
   page->foodUpgradeAdsBtn = AddButton(t, "FoodUpgradeAdsButton");
   page->baseHpTitle = AddWidget<engine::Text>(t, "BaseHpTitle");
   page->baseHpStatus = AddWidget<engine::Text>(t, "BaseHpStatus");
   page->baseHpPriceTag = AddWidget<engine::Text>(t, "BaseHpPriceTag");
-  page->baseHpUpgradeBtn = AddHeldButton(t, "BaseHpUpgradeButton");
+  page->baseHpUpgradeBtn = UpgradeTab::AddHeldButton(t, "BaseHpUpgradeButton");
   page->baseHpUpgradeAdsBtn = AddButton(t, "BaseHpUpgradeAdsButton");
   page->healthBonusText = AddWidget<engine::Text>(page->baseHpUpgradeAdsBtn->transform(), "HealthBonusText");
   page->tooltip = AddWidget<engine::Image>(t, "Tooltip");
@@ -81,26 +75,11 @@ void BuildEvolutionTab(engine::Transform* pages) {
   page->stateInfoButton = AddButton(t, "StateInfoButton");
 }
 
-void AddTabButton(engine::Transform* bar, const std::string& name, const std::string& viewName) {
-  auto* button = AddWidget<UITabBtn>(bar, name);
-  button->gameObject()->AddComponent<engine::Toggle>();
-  button->viewName = viewName;
-  button->nameTab = AddWidget<engine::Text>(button->transform(), "Name");
-}
-
 }  // namespace
 
 UpgradeTab* UpgradeTab::Create(engine::Transform* parent) {
-  auto* tab = AddWidget<UpgradeTab>(parent, "UpgradeTab");
-  tab->gameObject()->SetActive(false);  // the home bar shows it; the bar below shows one of its pages
-  auto* content = AddWidget<engine::RectTransform>(tab->transform(), "ContentView");
-  BuildEvolutionTab(content->transform());
-  BuildEnhanceTab(content->transform());
-  auto* bar = AddWidget<UITabController>(tab->transform(), "TabBar");
-  bar->contentView = content;
-  bar->defaultTab = EnhanceTabIndex;
-  AddTabButton(bar->transform(), "TabEvolution", "EvolutionTab");
-  AddTabButton(bar->transform(), "TabEnhance", "EnhanceTab");
-  tab->tabController = bar;
-  return tab;
+  return CreateHost<UpgradeTab>(parent, "UpgradeTab", [](engine::Transform* pages) {
+    BuildEvolutionTab(pages);
+    BuildEnhanceTab(pages);
+  });
 }

@@ -156,7 +156,7 @@ TEST(MonsterEventReset, TheProgressStartsOverAndQuestsAndTheCycleStay) {
   EXPECT_EQ(e.HighestEnemyAgeIndex, 1);
   EXPECT_EQ(e.CurFoodLevel, 1);
   EXPECT_EQ(e.CurBaseHpLevel, 1);
-  EXPECT_EQ(e.curEnemyAgeIndex, 2);
+  EXPECT_EQ(e.curEnemyAgeIndex, 1);  // the chosen age starts over with the highest one
   EXPECT_EQ(e.CurrentQuests, (std::vector<QuestData>{QuestData(101, QuestType::UnlockUnit2, 1, 1)}));
   EXPECT_EQ(e.startEventStamp, 12345);
 }

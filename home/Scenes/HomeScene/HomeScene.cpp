@@ -4,7 +4,6 @@
 
 #include "battle/GameServices/GameServices.h"
 #include "core/Data/Player.h"
-#include "core/UI/RewardVisual/ResourceVisualDisplayer.h"
 #include "core/UI/Toast/ToastManager.h"
 #include "core/Utilities/Constants/HashTableData.h"
 #include "core/Utilities/Constants/NT.h"
@@ -76,15 +75,8 @@ void HomeScene::OnHide() {
 
 // The counters take the reward icons that fly while this screen is shown.
 void HomeScene::SetCounterTargets(bool registered) {
-  ResourceVisualDisplayer* displayer = ResourceVisualDisplayer::Instance();
-  for (UIResource* counter : {coinCounter.Get(), gemCounter.Get()}) {
-    if (!counter || !counter->icon) continue;
-    TargetTransformVisualCollect target{counter->type, counter->icon->transform()};
-    if (registered)
-      displayer->AddTargetPointResource(target);
-    else
-      displayer->RemoveTargetPointResource(target);
-  }
+  for (UIResource* counter : {coinCounter.Get(), gemCounter.Get()})
+    if (counter) counter->SetFlyInTarget(registered);
 }
 
 void HomeScene::ReloadUI() {

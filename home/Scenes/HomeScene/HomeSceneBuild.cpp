@@ -56,17 +56,6 @@ T* AddChild(const std::string& name, engine::Transform* parent) {
   return GameObject::Create(name, parent)->AddComponent<T>();
 }
 
-UIResource* MakeCounter(const std::string& name, ResourceID type, engine::Transform* parent) {
-  GameObject* go = GameObject::Create(name, parent);
-  auto* counter = go->AddComponent<UIResource>();
-  counter->type = type;
-  counter->isAnim = true;
-  counter->timeAnim = 0.5f;
-  counter->numLb = AddChild<engine::Text>("Value", go->transform());
-  counter->icon = AddChild<engine::Image>("Icon", go->transform());
-  return counter;
-}
-
 UITabBtn* TabButton(const UITabController& bar, int index) {
   return bar.transform()->Children().at(static_cast<std::size_t>(index))->gameObject()->GetComponent<UITabBtn>();
 }
@@ -103,8 +92,8 @@ engine::Controller* HomeScene::Build(GameObject& root) {
   scene->titleText = AddChild<engine::Text>("Title", top);
 
   engine::Transform* bar = GameObject::Create("ResourceBar", top)->transform();
-  scene->coinCounter = MakeCounter("CoinCounter", ResourceID::Coin, bar);
-  scene->gemCounter = MakeCounter("GemCounter", ResourceID::Gem, bar);
+  scene->coinCounter = UIResource::Build(bar, "CoinCounter", ResourceID::Coin);
+  scene->gemCounter = UIResource::Build(bar, "GemCounter", ResourceID::Gem);
 
   // The pages stand ready under the content area, so the gacha and upgrade pages exist before their first opening.
   auto* content = AddChild<engine::RectTransform>("ContentView", top);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/Data/Player.h"
+#include "core/UI/RewardVisual/ResourceVisualDisplayer.h"
 #include "core/UI/Sprites/SpriteHelper.h"
 #include "core/Utilities/Constants/HashTableData.h"
 #include "core/Utilities/Constants/NT.h"
@@ -11,6 +12,27 @@
 #include "engine/core/GameObject.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/ValueTweens.h"
+
+UIResource* UIResource::Build(engine::Transform* parent, const std::string& name, ResourceID type) {
+  engine::GameObject* object = engine::GameObject::Create(name, parent);
+  auto* counter = object->AddComponent<UIResource>();
+  counter->type = type;
+  counter->isAnim = true;
+  counter->timeAnim = 0.5f;
+  counter->numLb = engine::GameObject::Create("Value", object->transform())->AddComponent<engine::Text>();
+  counter->icon = engine::GameObject::Create("Icon", object->transform())->AddComponent<engine::Image>();
+  return counter;
+}
+
+void UIResource::SetFlyInTarget(bool registered) const {
+  if (!icon) return;
+  ResourceVisualDisplayer* displayer = ResourceVisualDisplayer::Instance();
+  TargetTransformVisualCollect target{type, icon->transform()};
+  if (registered)
+    displayer->AddTargetPointResource(target);
+  else
+    displayer->RemoveTargetPointResource(target);
+}
 
 void UIResource::Awake() { UpdateUI(type); }
 

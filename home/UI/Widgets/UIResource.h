@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "core/Data/ResourceID.h"
 #include "core/Utilities/Notification/Hashtable.h"
@@ -26,6 +27,11 @@ class UIResource : public engine::Component {
   int battleCountLock = 0;  // 0: no lock
   engine::Handle<engine::CanvasGroup> canvasGroup;
 
+  // A counting counter named `name` under parent, with its Value text and Icon image.
+  static UIResource* Build(engine::Transform* parent, const std::string& name, ResourceID type);
+
+  // Reward icons of this resource that fly while registered land on the counter's icon.
+  void SetFlyInTarget(bool registered) const;
   void UpdateUI(ResourceID id);
   void UpdateUI(ResourceID id, std::int64_t value);
   void UpdateLockUI();

@@ -120,9 +120,10 @@ void BaseBattleScene::ResetSchedule(const std::vector<SpawnElement>* elements) {
 }
 
 void BaseBattleScene::AutoSpawnEnemy() {
-  if (GameServices::Instance().gameState() != ScheduleState()) return;
+  const bool scheduleOn = GameServices::Instance().gameState() == ScheduleState();
+  if (!scheduleOn && !CountsFreezeOutsideSchedule()) return;
   const float dt = engine::Time::deltaTime();
-  if (_freezeDuration > 0) {
+  if (!scheduleOn || _freezeDuration > 0) {
     _freezeDuration -= dt;
     return;
   }
@@ -139,9 +140,9 @@ void BaseBattleScene::AutoSpawnEnemy() {
 }
 
 void BaseBattleScene::SetFoodSpeed(float foodSpeed) {
-  const float perSecond = foodSpeed * StatHelper::GetMultiplierStat(StatType::BonusFoodProduction);
+  const float perSecond = foodSpeed * StatHelper::GetMultiplierStat(FoodBonusStat());
   _timeFood = 1 / perSecond;
-  const bool fast = perSecond >= FastFoodPerSecond;
+  const bool fast = (ScrollerCountsFoodBonus() ? perSecond : foodSpeed) >= FastFoodPerSecond;
   if (backgroundScroller) backgroundScroller->gameObject()->SetActive(fast);
   if (animImage) animImage->gameObject()->SetActive(!fast);
 }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "battle/Skill/BattleSkillSetup.h"
+#include "core/Data/GameEnums.h"
 #include "core/Utilities/Notification/Hashtable.h"
 #include "engine/anim/Renderer.h"
 #include "engine/core/Cancellation.h"
@@ -76,6 +77,11 @@ class BaseBattleScene : public engine::Controller {
   virtual void SpawnScheduled(const SpawnElement& element) = 0;
   // Whether food accrues this frame.
   virtual bool ProducesFood() const { return true; }
+  // Whether a freeze keeps counting down while the schedule's state is not on.
+  virtual bool CountsFreezeOutsideSchedule() const { return false; }
+  // The bonus that multiplies the food speed, and whether the fast-food strip is chosen on the multiplied speed.
+  virtual StatType FoodBonusStat() const { return StatType::BonusFoodProduction; }
+  virtual bool ScrollerCountsFoodBonus() const { return true; }
   // Listeners held while shown; an override adds its own and calls this one.
   virtual void SetListeners(bool add);
 

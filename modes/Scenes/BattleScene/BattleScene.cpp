@@ -30,15 +30,6 @@ constexpr float AdFoodSeconds = 50;
 constexpr int AdCoolDownBattles = 3;
 constexpr int UpgradeAdCoolDownBattles = 4;
 
-float FoodSpeed() {
-  float foodSpeed = 0;
-  ResourceData nextCost;
-  Player::CurrentUser().IsMaxFoodProgression(foodSpeed, nextCost);
-  return foodSpeed;
-}
-
-int AdFoodAmount(float foodSpeed) { return SaturatedInt(std::nearbyint(foodSpeed * AdFoodSeconds)); }
-
 bool ReportsBattleStart(int battleCount) {
   for (int reported : {3, 5, 10, 15, 20})
     if (battleCount == reported) return true;
@@ -74,6 +65,15 @@ engine::Task<void> BattleScene::LoadBackground(engine::CancellationToken cancell
 
 void BattleScene::UpdatePauseButton() {
   if (pauseButton) pauseButton->gameObject()->SetActive(Player::CurrentUser().CanActivePauseButton());
+}
+
+int BattleScene::AdFoodAmount(float foodSpeed) { return SaturatedInt(std::nearbyint(foodSpeed * AdFoodSeconds)); }
+
+float BattleScene::FoodSpeed() const {
+  float foodSpeed = 0;
+  ResourceData nextCost;
+  Player::CurrentUser().IsMaxFoodProgression(foodSpeed, nextCost);
+  return foodSpeed;
 }
 
 std::vector<std::pair<int, bool>> BattleScene::UnitEntries() const {

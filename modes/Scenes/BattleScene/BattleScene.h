@@ -24,9 +24,14 @@ class BattleScene : public BaseBattleScene {
   GameState ScheduleState() const override { return GameState::Battle; }
   bool CanSpawnScheduled() const override;
   void SpawnScheduled(const SpawnElement& element) override;
+  // Food per second of the record's food level; the extra-food ad gives 50 seconds of it.
+  virtual float FoodSpeed() const;
+  // The extra-food ad's amount: 50 seconds of food, rounded half to even.
+  static int AdFoodAmount(float foodSpeed);
+  // Counts the battles since an ad was watched and shows or hides the extra-food button for this battle.
+  void UpdateWatchAdsButton();
 
  private:
-  void UpdateWatchAdsButton();
   void OnViewAdsClick();
   void OnViewAdsSuccess();
   void OnFreeFoodClick();

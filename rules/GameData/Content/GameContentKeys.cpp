@@ -62,8 +62,12 @@ void NameAges(ContentCheck& check, const ConfigDataManager& configs) {
     NameAge(check, units, campaign[i], std::to_string(campaign[i].bgId), Row(TimelineConfig::AssetKey, i));
   // The event's backgrounds are named by the age id.
   const auto& event = configs.GetMonsterTimelineConfig()->items;
-  for (std::size_t i = 0; i < event.size(); ++i)
-    NameAge(check, units, event[i], std::to_string(event[i].ageId), Row(MonsterTimelineConfig::AssetKey, i));
+  for (std::size_t i = 0; i < event.size(); ++i) {
+    const std::string where = Row(MonsterTimelineConfig::AssetKey, i);
+    NameAge(check, units, event[i], std::to_string(event[i].ageId), where);
+    // The event hub shows the event age's icon by its age id.
+    check.Sprite("sprite_age_icon_atlas[" + std::to_string(event[i].ageId) + "]", where + ".ageId");
+  }
 }
 
 void NameDungeons(ContentCheck& check, const ConfigDataManager& configs) {

@@ -7,7 +7,6 @@
 #include "core/Data/Player.h"
 #include "core/Time/NetworkChecker.h"
 #include "core/Time/TimeManager.h"
-#include "core/UI/RewardVisual/ResourceVisualDisplayer.h"
 #include "core/Utilities/Constants/HashTableData.h"
 #include "core/Utilities/Constants/NT.h"
 #include "core/Utilities/Constants/SceneName.h"
@@ -16,14 +15,12 @@
 #include "core/Utilities/Notification/NotificationCenter.h"
 #include "core/Utilities/Sound/SoundManager.h"
 #include "engine/scenes/SceneManager.h"
-#include "engine/tween/UiTweens.h"
+#include "home/Common/BattleCoinConversion.h"
 #include "popups/Store/StoreHelper.h"
 #include "rules/Quest/QuestHelper.h"
 #include "services/Tracking/RemoteConfigInterstitialUtils.h"
 
 namespace {
-
-constexpr float kCoinSpread = 0.2f;
 
 void Open(std::string_view popup) {
   if (auto* manager = engine::SceneManager::Instance()) manager->ShowPopup(std::string(popup));
@@ -46,11 +43,7 @@ void BattleTab::Awake() {
   if (previousEnemyStateBtn) previousEnemyStateBtn->onClick.AddListener([this] { PreviousEnemyState(); }, this);
   if (nextEnemyStateBtn) nextEnemyStateBtn->onClick.AddListener([this] { NextEnemyState(); }, this);
   if (settingBtn) settingBtn->onClick.AddListener([this] { SettingOnClick(); }, this);
-  if (blackCanvas) {
-    blackCanvas->gameObject()->SetActive(true);
-    engine::TweenAlpha(blackCanvas.Get(), 0, FirstFadeSeconds);
-  }
-  Player::CurrentUser().SetResource(ResourceID::CoinInGame, 0);
+  BattleCoinConversion::FirstShow(blackCanvas.Get());
   NotificationCenter::Instance().Add(NT::UpdateFlashSaleEvent, this, &BattleTab::UpdateFlashSalesEvent);
 }
 
@@ -123,7 +116,12 @@ void BattleTab::ReloadGeneralUI() {
     user.canShowRateUs = false;
     Open(SceneName::RateUsPopup);
   }
-  if (std::int64_t coins = user.GetResource(ResourceID::CoinInGame); coins > 0) DoCoinAnimation(coins);
+  engine::Handle<BattleTab> self(this);
+  BattleCoinConversion::Run(blackCanvas.Get(), ResourceID::Coin, engine::Handle<engine::Component>(this), [self] {
+    if (!self) return;
+    self->CheckCanTriggerFlashSaleTimeline();
+    self->ProcessFlashSaleIAP();
+  });
   if (user.isShowSuggest) {
     user.isShowSuggest = false;
     Open(SceneName::StuckSuggest);
@@ -139,28 +137,6 @@ void BattleTab::InitBase() {
 void BattleTab::StopInitBase() {
   if (initBase) initBase->Cancel();
   initBase.reset();
-}
-
-void BattleTab::DoCoinAnimation(std::int64_t value) {
-  // Credited at once, so a reload or a quit before the fly-in neither pays twice nor loses the coins.
-  UserInfo& user = Player::CurrentUser();
-  std::int64_t before = user.GetResource(ResourceID::Coin);
-  user.AddResource(ResourceID::Coin, value, false);
-  user.SetResource(ResourceID::CoinInGame, 0);
-  if (!blackCanvas) return;
-  engine::Image* cover = blackCanvas.Get();
-  cover->color = engine::Color(0, 0, 0, 1);
-  engine::Handle<BattleTab> self(this);
-  engine::TweenAlpha(cover, 1, CoverSeconds).OnComplete([self, cover, before] {
-    if (!self) return;
-    engine::TweenAlpha(cover, 0, UncoverSeconds).OnComplete([self, before] {
-      if (!self) return;
-      ResourceVisualDisplayer::Instance()->ShowVisualResources({ResourceID::Coin, FlyingCoins}, engine::Vector3::zero(),
-                                                               kCoinSpread, before);
-      self->CheckCanTriggerFlashSaleTimeline();
-      self->ProcessFlashSaleIAP();
-    });
-  });
 }
 
 void BattleTab::CheckCanTriggerFlashSaleTimeline() {
@@ -180,13 +156,13 @@ void BattleTab::UpdateMonsterEventUI() {
   UserInfo& user = Player::CurrentUser();
   std::int64_t step = 0;
   if (Player::CurrentUserEvent().IsMonsterEventAvailable(step) && user.CurrentTimeLine > 2) {
-    SetShown(monsterEventButton, true);
+    if (monsterEventButton) monsterEventButton->gameObject()->SetActive(true);
     return;
   }
   user.ResetMonsterEventPack();
   Player::CurrentUserEvent().ResetMonsterEvent();
   QuestHelper::ResetEventQuestData();
-  SetShown(monsterEventButton, false);
+  if (monsterEventButton) monsterEventButton->gameObject()->SetActive(false);
 }
 
 void BattleTab::UpdateTimelineButton() {

@@ -10,17 +10,13 @@
 #include "engine/ui/Image.h"
 #include "home/Scenes/HomeScene/Tabs/QuestView.h"
 #include "home/UI/TabController/IUITabContentDelegate.h"
+#include "modes/MonsterEvent/MonsterEventButton.h"
 
 // Page 2 of the home screen: the enemy age to fight with its arrows, the two bases in the home screen's entity
 // container, the settings, monster-event and offer buttons, the daily-quest strip, and the after-battle coin
 // sequence with the offers it unlocks.
 class BattleTab : public engine::Component, public IUITabContentDelegate {
  public:
-  static constexpr float CoverSeconds = 0.5f;
-  static constexpr float UncoverSeconds = 0.25f;
-  static constexpr float FirstFadeSeconds = 1;
-  static constexpr int FlyingCoins = 10;
-
   // The page's widget tree under `parent`; see BattleTabBuild.cpp for the names.
   static BattleTab* Build(engine::Transform* parent);
 
@@ -30,7 +26,7 @@ class BattleTab : public engine::Component, public IUITabContentDelegate {
   engine::Handle<engine::Button> nextEnemyStateBtn;
   engine::Handle<engine::Button> settingBtn;
   // The event and offer buttons: shown and hidden here, except the premium offers' buttons, which show themselves.
-  engine::Handle<engine::GameObject> monsterEventButton;
+  engine::Handle<MonsterEventButton> monsterEventButton;
   engine::Handle<engine::GameObject> flashSaleOneButton;
   engine::Handle<engine::GameObject> flashSaleTwoButton;
   engine::Handle<engine::GameObject> flashSaleThreeButton;
@@ -62,7 +58,6 @@ class BattleTab : public engine::Component, public IUITabContentDelegate {
   // Places the bases of the current ages, stopping a placement still running.
   void InitBase();
   void StopInitBase();
-  void DoCoinAnimation(std::int64_t value);
   void CheckCanTriggerFlashSaleTimeline();
   void ProcessFlashSaleIAP();
   void UpdateTimelineButton();

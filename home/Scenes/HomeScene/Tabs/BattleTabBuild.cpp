@@ -13,10 +13,10 @@
 
 // The battle page's objects, by name under the page (BattleTab):
 //   BlackCanvas (image), BattleButton (with its Label text and the first-battle arrow), PreviousEnemyStateBtn,
-//   NextEnemyStateBtn, SettingBtn, MonsterEventButton and the offer buttons FlashSaleOneButton, FlashSaleTwoButton,
-//   FlashSaleThreeButton, FlashSaleTimelineButton, FlashSaleRunePurpleButton, FlashSaleRuneGoldButton,
-//   FlashSalePremiumHeroButton, FlashSalePremiumSkillButton (buttons), and QuestView: Description, CurrentTaskText,
-//   ResourceText (texts), ButtonQuest (button) and its attention animator.
+//   NextEnemyStateBtn, SettingBtn, MonsterEventButton (with its MonsterTimeText) and the offer buttons
+//   FlashSaleOneButton, FlashSaleTwoButton, FlashSaleThreeButton, FlashSaleTimelineButton, FlashSaleRunePurpleButton,
+//   FlashSaleRuneGoldButton, FlashSalePremiumHeroButton, FlashSalePremiumSkillButton (buttons), and QuestView:
+//   Description, CurrentTaskText, ResourceText (texts), ButtonQuest (button) and its attention animator.
 namespace {
 
 using engine::GameObject;
@@ -58,7 +58,7 @@ BattleTab* BattleTab::Build(engine::Transform* parent) {
   page->previousEnemyStateBtn = MakeButton("PreviousEnemyStateBtn", top);
   page->nextEnemyStateBtn = MakeButton("NextEnemyStateBtn", top);
   page->settingBtn = MakeButton("SettingBtn", top);
-  page->monsterEventButton = MakeButton("MonsterEventButton", top)->gameObject();
+  page->monsterEventButton = MonsterEventButton::Build(top);
   page->flashSaleOneButton = FlashSaleButton::Build<FlashSaleOneButton>(top, "FlashSaleOneButton")->gameObject();
   page->flashSaleTwoButton = FlashSaleButton::Build<FlashSaleTwoButton>(top, "FlashSaleTwoButton")->gameObject();
   page->flashSaleThreeButton = FlashSaleButton::Build<FlashSaleThreeButton>(top, "FlashSaleThreeButton")->gameObject();

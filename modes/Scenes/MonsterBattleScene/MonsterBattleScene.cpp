@@ -33,9 +33,7 @@ float MonsterBattleScene::FoodSpeed() const {
 engine::Task<void> MonsterBattleScene::InitBattle() {
   const UserInfoEvent& event = Player::CurrentUserEvent();
   ResetSchedule(nullptr);
-  // A battle that ended under a freeze or part-way to a food unit must not carry either into this one.
-  _freezeDuration = 0;
-  _cooldown = 0;
+  ResetFreezeAndFood();
   if (battleTitle)
     battleTitle->text = TextFormat::Format("{0} {1}", LocalizationUtils::GetGeneralLocalized("battle_tab_title"),
                                            event.curEnemyAgeIndex);
@@ -50,6 +48,8 @@ engine::Task<void> MonsterBattleScene::InitBattle() {
   if (resourceAdsText) resourceAdsText->text = "+" + std::to_string(AdFoodAmount(foodSpeed));
   ReloadHeroUI();
   SetFoodSpeed(foodSpeed);
+  // The event fights without the battle hero.
+  if (heroSpawnButton) heroSpawnButton->SetActive(false);
   co_await InitSkills();
 }
 

@@ -16,7 +16,8 @@ namespace modes_test {
 namespace {
 
 const std::string MonsterCoinIcon = "<size=180%><sprite index=8></size>";
-constexpr int UnlockUnit2Quest = 101;
+constexpr int FirstAgeUnlockUnit2Quest = 101;
+constexpr int SecondAgeUnlockUnit2Quest = 103;
 
 class MonsterUpgradePagesTest : public MonsterEventTest {
  protected:
@@ -99,13 +100,16 @@ TEST_F(MonsterUpgradePagesTest, EnhanceRowsPriceInMonsterCoinsAndABalanceEqualTo
   }
 }
 
-TEST_F(MonsterUpgradePagesTest, AnEventUnitUnlocksOnceForMonsterCoinsAndCountsItsCardsQuest) {
-  OpenUpgradePage();
+TEST_F(MonsterUpgradePagesTest, AnEventUnitUnlocksOnceForMonsterCoinsAndCountsItsCardsQuestAtTheEventAge) {
+  OpenUpgradePage([](UserInfo&, UserInfoEvent& event) {
+    event.CurPlayerAgeIndex = 2;
+    event.UpdateCurPlayerUnits();
+  });
   EventCharacterItemView* card = Enhance()->characterItemViews[1].Get();
   EXPECT_EQ(card->questType, QuestType::UnlockUnit2);
   EXPECT_EQ(Enhance()->characterItemViews[2]->questType, QuestType::UnlockUnit3);
   const int unitId = card->UnitId();
-  ASSERT_EQ(unitId, DesignTableOf<MonsterTimelineConfig>().items[0].playerUnit.secondUnit);
+  ASSERT_EQ(unitId, DesignTableOf<MonsterTimelineConfig>().items[1].playerUnit.secondUnit);
   const std::int64_t price = DesignTableOf<UnitStatConfig>().GetUnlockData(unitId);
   SetMonsterCoins(price - 1);
   EXPECT_EQ(card->priceTag->text, MonsterCoinIcon + GlobalFunction::ShortFormat(price));
@@ -117,13 +121,15 @@ TEST_F(MonsterUpgradePagesTest, AnEventUnitUnlocksOnceForMonsterCoinsAndCountsIt
   SetMonsterCoins(2 * price);
   EXPECT_EQ(card->priceTag->color, engine::Color::white());
   EXPECT_TRUE(card->purchaseButton->interactable);
-  const std::int64_t reward = QuestHelper::GetResourceEventReward(UnlockUnit2Quest).value;
+  const std::int64_t reward = QuestHelper::GetResourceEventReward(SecondAgeUnlockUnit2Quest).value;
   // A double tap: the second finds the unit unlocked and pays nothing.
   card->purchaseButton->onClick.Invoke();
   card->purchaseButton->onClick.Invoke();
   EXPECT_TRUE(*Event().CurrentUnits.Find(unitId));
   EXPECT_EQ(Balance(ResourceID::MonsterCoin), price + reward);
-  EXPECT_TRUE(QuestHelper::GetQuestData(UnlockUnit2Quest)->IsComplete());
+  // The quest of the second unit at the card's event age, not the first age's.
+  EXPECT_TRUE(QuestHelper::GetQuestData(SecondAgeUnlockUnit2Quest)->IsComplete());
+  EXPECT_FALSE(QuestHelper::GetQuestData(FirstAgeUnlockUnit2Quest)->IsComplete());
   EXPECT_FALSE(Shown(card->purchaseButton));
   EXPECT_EQ(card->bgButton->image()->sprite.name, "sprite-ui-btn-blue");
   EXPECT_TRUE(card->bgButton->interactable);

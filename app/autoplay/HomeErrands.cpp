@@ -45,6 +45,10 @@ bool DungeonWanted(const RecentPlay& recent) {
 
 const std::vector<HomeErrand>& HomeErrands() {
   static const std::vector<HomeErrand> errands{
+      // The daily rewards on the home screen: the wheel's free spin (stopped at once, its prize taken) and the
+      // seven-day login's claim of the day.
+      {{}, {"LuckyWheelButton", "SpinButton", "StopPanel", "collectButton"}},
+      {{}, {"SevenDayLoginButton", "BtClaim"}},
       {{"UpgradeTab", "EvolutionTab"}, {"EvolveButton"}},  // evolves, or travels from the last age
       {{"UpgradeTab", "EnhanceTab"}, {"PurchaseButton"}},  // unlocks the age's units
       {{"UpgradeTab", "EnhanceTab"}, {"FoodUpgradeButton", "BaseHpUpgradeButton"}, UpgradesWanted},

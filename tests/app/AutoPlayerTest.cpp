@@ -94,6 +94,7 @@ TEST(AutoPlayerHomeTest, EvolvesBeforeItSpendsTheCoinsOnUnitsAndUpgrades) {
     ASSERT_TRUE(session.StartUp(failure)) << failure;
     UserInfo& user = Player::CurrentUser();
     user.SetResource(ResourceID::Coin, c.coins);
+    if (user.luckyWheelData) user.luckyWheelData->freeSpinNumber = 0;  // its prize would add coins
     AutoPlayer player(session);
     std::vector<BattleRecord> records;
     ASSERT_TRUE(player.Play(
@@ -130,6 +131,24 @@ TEST_F(AutoPlayerTest, WithoutKeysItLeavesTheDungeonsToTheAdEntries) {
       3, [&](BattleRecord r) { kinds.push_back(r.kind); }, failure))
       << failure;
   EXPECT_EQ(kinds, (std::vector<std::string>{"campaign", "campaign", "campaign"}));
+}
+
+TEST_F(AutoPlayerTest, TakesTheDailyRewardsBeforeTheNextBattle) {
+  UserInfo& user = Player::CurrentUser();
+  user.BattleCount = 4;  // both home buttons show once the fifth battle is over
+  user.ProcessData();
+  ASSERT_TRUE(user.luckyWheelData);
+  ASSERT_GT(user.luckyWheelData->freeSpinNumber, 0);
+  ASSERT_TRUE(user.SeventDayLoginHasNotify());
+  const int day = user.SeventDayLoginGetDay();
+  AutoPlayer player(session);
+  std::string failure;
+  ASSERT_TRUE(player.Play(
+      2, [](BattleRecord) {}, failure))
+      << failure;
+  EXPECT_EQ(user.luckyWheelData->freeSpinNumber, 0);
+  EXPECT_FALSE(user.SeventDayLoginHasNotify());
+  EXPECT_EQ(user.SeventDayLoginGetDay(), day + 1);
 }
 
 TEST_F(AutoPlayerTest, ANewPlayerReachesTheSecondAgeOfTheFirstTimelineWithinThirtyBattles) {

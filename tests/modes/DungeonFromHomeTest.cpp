@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "battle/CharacterLogic/BaseCharacterController.h"
 #include "battle/GameServices/GameServices.h"
+#include "battle/TowerLogic/TowerController.h"
+#include "core/Data/DesignTableOf.h"
 #include "core/UI/RewardVisual/ResourceVisualDisplayer.h"
 #include "core/Utilities/Constants/SceneName.h"
 #include "fixtures/ScreenFixture.h"
@@ -20,6 +24,7 @@
 #include "modes/Scenes/DungeonScene/ZombieScene.h"
 #include "popups/Reward/CollectPopup.h"
 #include "popups/Reward/EquipmentRewardPopup.h"
+#include "rules/GameData/UnitStatConfig.h"
 
 namespace {
 
@@ -214,6 +219,43 @@ TEST_F(DungeonFromHomeTest, ABossWinDrawsTheEquipmentAndTheReopenedPopupRevealsI
   EXPECT_EQ(popup->levelText->text, "1-2");
   EXPECT_EQ(popup->requiredText->text, "<size=180%><sprite index=6></size> 0/2");
   EXPECT_EQ(Fight().gameState(), GameState::Lobby);
+  ExpectNoErrorLogged();
+}
+
+// Only the first, melee unit is ever sent: its units halt at the dungeon line and must still reach the boss from
+// there, or a line kept manned holds the boss out of their reach for good (nothing strikes it, it never gets through).
+TEST_F(DungeonFromHomeTest, ABossFoughtByTheFirstUnitAloneFromTheLineIsBeatenThere) {
+  Start();
+  auto* popup = OpenFromCard<BossModeInfoPopup>(Page()->bossView.Get(), SceneName::BossModeInfoPopup);
+  Enter(popup, SceneName::BossScene);
+  auto* screen = Screen<BossScene>(SceneName::BossScene);
+  HeroUI* first = screen->heroUIList[0];
+  ASSERT_EQ(DesignTableOf<UnitStatConfig>().GetProjectileId(first->unitId()), 0) << "a melee unit";
+  ASSERT_TRUE(FramesUntil([] { return !Fight().enemyList.empty(); }, 3)) << "the boss comes";
+  engine::Handle<BaseCharacterController> boss = Fight().enemyList[0];
+  float bossHp = boss->MaxHp;
+  const float baseHp = Fight().playerTower->CurrentHp;
+  std::set<std::pair<BaseCharacterController*, int>> sent, standing;
+  int fallen = 0;
+  ASSERT_TRUE(FramesUntil(
+      [&] {
+        Tap(first->spawnHeroButton);
+        if (boss && boss->IsAlive()) bossHp = boss->CurrentHp;
+        std::set<std::pair<BaseCharacterController*, int>> now;
+        for (std::size_t i = 1; i < Fight().playerList.size(); ++i)
+          if (BaseCharacterController* unit = Fight().playerList[i].Get()) now.insert({unit, unit->LifeCount()});
+        for (const auto& unit : standing) fallen += now.count(unit) ? 0 : 1;
+        standing = now;
+        sent.insert(now.begin(), now.end());
+        return Fight().gameState() != GameState::Boss;
+      },
+      400))
+      << "the boss still has " << bossHp << " hit points; " << sent.size() << " units sent, " << fallen << " fallen";
+  EXPECT_GT(fallen, 0) << "the boss's shots land";
+  EXPECT_EQ(Fight().playerTower->CurrentHp, baseHp) << "the line held";
+  ASSERT_TRUE(FramesUntil([&] { return screen->isWin(); }, 1));
+  EXPECT_EQ(Balance(ResourceID::BossKey), 0);
+  EXPECT_EQ(User().HighestBossAgeIndex, 2);
   ExpectNoErrorLogged();
 }
 

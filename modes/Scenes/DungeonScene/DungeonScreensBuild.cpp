@@ -17,7 +17,11 @@ namespace {
 
 using Layout = BattleScreenLayout;
 
-const engine::Vector3 BossSpawnPoint{6, 0, 0};
+// Just in front of the line where the player's units halt in a dungeon (7 units ahead of their base at x = -8):
+// a melee unit standing on that line reaches the boss here, and the boss only ever walks on towards the base.
+// Appearing further out, it would stop at its shooting range from the first unit, out of every melee unit's reach,
+// and a line kept manned would hold it there for good with nothing able to strike it.
+const engine::Vector3 BossSpawnPoint{0.5f, 0, 0};
 
 engine::Controller* BuildBossScene(engine::GameObject& root) {
   auto* screen = root.AddComponent<BossScene>();

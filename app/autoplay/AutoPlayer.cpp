@@ -11,7 +11,6 @@
 #include "battle/GameServices/GameServices.h"
 #include "battle/Skill/BaseSkillUI/SkillButton.h"
 #include "core/Scenes/RootScene.h"
-#include "home/Scenes/HomeScene/HomeScene.h"
 #include "home/UI/TabController/UITabBtn.h"
 #include "modes/HeroUI/HeroUI.h"
 
@@ -138,11 +137,13 @@ float AutoPlayer::AtHome(const std::vector<ScreenWidget>& widgets) {
   }
   backPresses = 0;
   Judge(pageTap);
-  if (!dynamic_cast<HomeScene*>(session.root().CurrentScreen())) return kMenuLook;  // on its way elsewhere
+  const std::string screen = session.root().CurrentScreenName();
   const auto& errands = HomeErrands();
+  if (std::none_of(errands.begin(), errands.end(), [&](const HomeErrand& e) { return e.screen == screen; }))
+    return kMenuLook;  // on its way elsewhere
   for (; errand < errands.size(); ++errand, tabTaps.clear()) {
     const HomeErrand& e = errands[errand];
-    if (e.wanted && !e.wanted(recent)) continue;
+    if (e.screen != screen || (e.wanted && !e.wanted(recent))) continue;
     bool reachable = true;
     if (OpenPages(widgets, e, reachable)) return kMenuLook;
     if (!reachable) continue;
@@ -177,11 +178,7 @@ bool AutoPlayer::Play(int battles, const BattleEnded& onBattle, std::string& fai
       if (auto record = watch.Observe()) {
         ++ended;
         lastEnd = session.engine().time().unscaledTime;
-        recent.lastKind = record->kind;
-        if (record->kind == "campaign")
-          recent.campaignWon = record->won;
-        else if (record->kind != "monster")
-          recent.lastDungeon = record->kind;
+        recent.Note(*record);
         onBattle(*record);
       }
     }

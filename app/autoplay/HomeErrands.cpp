@@ -1,5 +1,6 @@
 #include "app/autoplay/HomeErrands.h"
 
+#include <algorithm>
 #include <iterator>
 #include <string_view>
 
@@ -41,7 +42,33 @@ bool DungeonWanted(const RecentPlay& recent) {
   return false;
 }
 
+bool AnyDungeonKey() {
+  return std::any_of(std::begin(kDungeons), std::end(kDungeons), [](const Dungeon& d) { return d.mode().Keys() > 0; });
+}
+
+// The side trips between two campaign battles take turns: the event (while it runs), then a dungeon (with a key).
+bool EventWanted(const RecentPlay& recent) {
+  return recent.lastKind == "campaign" && (recent.lastSideTrip != "monster" || !AnyDungeonKey());
+}
+
+// On the event's own screen: one event battle a visit; after it the event's coins go to its own upgrades and the
+// player goes back to the campaign.
+bool BeforeEventBattle(const RecentPlay& recent) { return recent.lastKind != "monster"; }
+bool AfterEventBattle(const RecentPlay& recent) { return recent.lastKind == "monster"; }
+
+constexpr std::string_view kEventScreen = "MonsterHomeScene";
+
 }  // namespace
+
+void RecentPlay::Note(const BattleRecord& battle) {
+  lastKind = battle.kind;
+  if (battle.kind == "campaign") {
+    campaignWon = battle.won;
+    return;
+  }
+  lastSideTrip = battle.kind;
+  if (battle.kind != "monster") lastDungeon = battle.kind;
+}
 
 const std::vector<HomeErrand>& HomeErrands() {
   static const std::vector<HomeErrand> errands{
@@ -53,6 +80,8 @@ const std::vector<HomeErrand>& HomeErrands() {
       {{"UpgradeTab", "EnhanceTab"}, {"PurchaseButton"}},  // unlocks the age's units
       {{"UpgradeTab", "EnhanceTab"}, {"FoodUpgradeButton", "BaseHpUpgradeButton"}, UpgradesWanted},
       {{"BattleTab"}, {"ButtonQuest"}},  // claims a finished daily quest
+      // The event's button on the battle page opens its hub; the hub's enter button takes the player to the event.
+      {{"BattleTab"}, {"MonsterEventButton", "EventQuestPopup/EnterButton"}, EventWanted},
       // The card opens the dungeon's entry popup; its enter button starts the run (the skip talent's auto-complete
       // finishes a stage already won without a fight).
       {{"DungeonTab"},
@@ -63,6 +92,14 @@ const std::vector<HomeErrand>& HomeErrands() {
        {"BossCard/EnterButton", "BossModeInfoPopup/AutoCompleteButton", "BossModeInfoPopup/EnterButton"},
        DungeonWanted<2>},
       {{"BattleTab"}, {"BattleButton"}},
+      // The event's screen: its upgrades with the event's coins, one battle, then back home through the hub.
+      {{"MonsterUpgradeTab", "MonsterEvolveTab"}, {"EvolveButton"}, AfterEventBattle, kEventScreen},
+      {{"MonsterUpgradeTab", "MonsterEnhanceTab"},
+       {"PurchaseButton", "FoodUpgradeButton", "BaseHpUpgradeButton"},
+       AfterEventBattle,
+       kEventScreen},
+      {{"MonsterBattleTab"}, {"BattleButton"}, BeforeEventBattle, kEventScreen},
+      {{}, {"BackButton", "EventQuestPopup/ExitButton"}, AfterEventBattle, kEventScreen},
   };
   return errands;
 }

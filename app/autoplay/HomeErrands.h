@@ -1,12 +1,18 @@
 #pragma once
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "app/autoplay/BattleRecord.h"
 
 // What the errands are told of the battles played so far.
 struct RecentPlay {
   std::string lastKind;      // the last battle's kind ("campaign", "zombie", ...); empty before the first
   std::string lastDungeon;   // the kind of the last dungeon run
+  std::string lastSideTrip;  // the kind of the last battle outside the campaign
   bool campaignWon = false;  // whether the last campaign battle was won
+
+  void Note(const BattleRecord& battle);
 };
 
 // One thing the auto-player does at home between two battles, as a person would: it opens a page through the tab
@@ -19,7 +25,9 @@ struct HomeErrand {
   std::vector<std::string> buttons;
   // When set and false, the errand is passed over this visit.
   bool (*wanted)(const RecentPlay& recent) = nullptr;
+  std::string_view screen = "HomeScene";  // the screen whose pages and buttons these are
 };
 
-// The errands in the order they are run on each visit home; the last one starts the next battle.
+// The errands in the order they are run on each visit to a home screen; the battle page's BattleButton starts the
+// next campaign battle.
 const std::vector<HomeErrand>& HomeErrands();

@@ -133,6 +133,17 @@ TEST_F(AutoPlayerTest, WithoutKeysItLeavesTheDungeonsToTheAdEntries) {
   EXPECT_EQ(kinds, (std::vector<std::string>{"campaign", "campaign", "campaign"}));
 }
 
+TEST_F(AutoPlayerTest, PlaysOneEventBattleBetweenCampaignBattles) {
+  Player::CurrentUser().CurrentTimeLine = 3;  // the event opens at the third timeline
+  AutoPlayer player(session);
+  std::vector<std::string> kinds;
+  std::string failure;
+  ASSERT_TRUE(player.Play(
+      4, [&](BattleRecord r) { kinds.push_back(r.kind); }, failure))
+      << failure;
+  EXPECT_EQ(kinds, (std::vector<std::string>{"campaign", "monster", "campaign", "monster"}));
+}
+
 TEST_F(AutoPlayerTest, TakesTheDailyRewardsBeforeTheNextBattle) {
   UserInfo& user = Player::CurrentUser();
   user.BattleCount = 4;  // both home buttons show once the fifth battle is over

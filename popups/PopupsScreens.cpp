@@ -34,6 +34,9 @@
 #include "popups/Settings/SettingPopup.h"
 #include "popups/SevenDayLogin/SevenDayLoginPopup.h"
 #include "popups/Skill/SkillInfoPopup.h"
+#include "popups/Stat/CompareStatPopup.h"
+#include "popups/Stat/EquipmentTotalBoostPopup.h"
+#include "popups/Stat/TotalBoostDetailPopup.h"
 #include "popups/Talent/ResetTalentPopup.h"
 #include "popups/Talent/TalentToltalBoostPopup.h"
 #include "popups/Talent/UpgradeTalentNodePopup.h"
@@ -84,4 +87,7 @@ void RegisterPopupsScreens(engine::SceneManager& scenes) {
   scenes.Register(std::string(SceneName::MissionPopup), MissionPopup::Build);
   scenes.Register(std::string(SceneName::MissionAvailablePopup), MissionAvailablePopup::Build);
   scenes.Register(std::string(SceneName::MissionStartedPopup), MissionStartedPopup::Build);
+  scenes.Register(std::string(SceneName::CompareStatPopup), CompareStatPopup::Build);
+  scenes.Register(std::string(SceneName::EquipmentTotalBoostPopup), EquipmentTotalBoostPopup::Build);
+  scenes.Register(std::string(SceneName::TotalBoostDetailPopup), TotalBoostDetailPopup::Build);
 }

@@ -41,6 +41,13 @@ struct LocalizeKeys {
   static constexpr std::string_view GACHA_TALENT_TAB = "gacha_talent_tab_title";
   static constexpr std::string_view GACHA_HERO_TAB = "gacha_hero_tab_title";
   static constexpr std::string_view TOTAL_BOOSTS_TITLE = "total_boosts_title";
+  static constexpr std::string_view BOOST_GROUP_ALL = "boost_group_all";
+  static constexpr std::string_view BOOST_GROUP_RUNE = "boost_group_rune";
+  static constexpr std::string_view BOOST_GROUP_TALENT = "boost_group_talent";
+  static constexpr std::string_view BOOST_GROUP_EQUIPMENT = "boost_group_equipment";
+  static constexpr std::string_view BOOST_GROUP_HERO = "boost_group_hero";
+  static constexpr std::string_view HERO_BOOST_TAB = "hero_boost_tab_title";
+  static constexpr std::string_view PASSIVE_BOOST_TAB = "passive_boost_tab_title";
   static constexpr std::string_view GACHA_RATE_TITLE = "gacha_rate_title";
   static constexpr std::string_view GACHA_RUNE_NAME = "gacha_rune_name_{0}";
   static constexpr std::string_view GACHA_RUNE_DESCRIPTION = "gacha_rune_description_{0}";

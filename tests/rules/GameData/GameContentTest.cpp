@@ -29,9 +29,7 @@ class GameContentTest : public tables::ShippedConfigTest {
 // Screens the code names but no subsystem builds yet: their orders register them. One a line, so that taking a
 // name off touches its line only.
 // clang-format off
-const std::set<std::string> kScreensNotBuiltYet = {"CompareStatPopup",
-                                                   "EquipmentTotalBoostPopup",
-                                                   "TotalBoostDetailPopup"};
+const std::set<std::string> kScreensNotBuiltYet = {};
 // clang-format on
 
 TEST_F(GameContentTest, EveryKeyTheShippedGameNamesExistsWithTheShippedFiguresAndBuiltScreens) {

@@ -14,6 +14,7 @@
 #include "core/Utilities/Sound/SoundManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/scenes/SceneManager.h"
+#include "home/Boost/TotalBoostMiniUI.h"
 #include "home/Common/PageTitle.h"
 #include "home/Common/WidgetBuild.h"
 #include "rules/GameData/HeroDataConfig.h"
@@ -61,6 +62,8 @@ HeroTab* HeroTab::Build(engine::Transform* parent) {
   page->heroInfoButton = AddButton(t, "HeroInfoButton");
   page->totalBoostButton = AddButton(t, "TotalBoostButton");
   page->missionPopup = AddButton(t, "MissionButton");
+  // The boosts the hero page is about: equipment, with the hero's own in the detail list.
+  TotalBoostMiniUI::Build(t, GroupBoostInclude::Equipment);
   page->equipmentParent = AddWidget<engine::RectTransform>(t, "Equipment")->transform();
   for (const SlotSpec& spec : Slots) page->slotEquipmentViews.emplace_back(MakeSlot(page->equipmentParent.Get(), spec));
   // One figure per hero row, in row order: figure i is hero row i.

@@ -14,7 +14,8 @@
 // total-boost and mission popups. It reloads on "UpdateHeroUI" for as long as it exists, shown or not.
 class HeroTab : public engine::Component, public IUITabContentDelegate {
  public:
-  // The page under parent: NoHeroButton, HeroInfoButton, TotalBoostButton, MissionButton, Equipment with the slots
+  // The page under parent: NoHeroButton, HeroInfoButton, TotalBoostButton, MissionButton, TotalBoostMiniUI (opening
+  // the detail list with the equipment sources), Equipment with the slots
   // MainWeaponSlot, SubWeaponSlot, ArmorSlot, HelmetSlot, NecklaceSlot, RingSlot (each EqmBackground, EqmIcon,
   // NoEqmButton, ActiveEqmButton), and SpineHero with one figure per row of the hero table, in table order.
   static HeroTab* Build(engine::Transform* parent);

@@ -6,6 +6,7 @@
 #include "core/Utilities/Constants/NT.h"
 #include "core/Utilities/Constants/SceneName.h"
 #include "core/Utilities/Notification/NotificationCenter.h"
+#include "core/Utilities/Sound/SoundManager.h"
 #include "engine/core/GameObject.h"
 #include "fixtures/DesignTables.h"
 #include "home/UI/Widgets/BackgroundScroller.h"
@@ -75,6 +76,10 @@ TEST(MonsterBattleSceneTest, TheEventRecordAndTheEventTablesSetTheBattle) {
   EXPECT_FALSE(screen->heroSpawnButton->activeInHierarchy());
   EXPECT_EQ(world.User().GetResource(ResourceID::Food),
             DesignTableOf<UnitStatConfig>().GetCostFood(lineUp.firstUnit) - 3);
+  const std::string ambience = DesignTableOf<MonsterTimelineConfig>().items[1].ambienceId;
+  bool looping = false;
+  for (const auto& sound : SoundManager::Instance()->loopingAudioSources()) looping |= sound.soundInfo.id == ambience;
+  EXPECT_TRUE(looping) << "the chosen event age's ambience loops";
 
   FinishBattle(world, true);
   EXPECT_EQ(world.User().adsUpgradeFoodCoolDown, 1);  // campaign battles count it, event battles do not

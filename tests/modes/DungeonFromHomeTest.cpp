@@ -201,6 +201,7 @@ TEST_F(DungeonFromHomeTest, ABossWinDrawsTheEquipmentAndTheReopenedPopupRevealsI
   ASSERT_TRUE(KillEnemiesUntil([&] { return Fight().gameState() == GameState::EndGame; }, 30));
   EXPECT_FALSE(screen->isWin()) << "the win settles 0.5 s after the end";
   ASSERT_TRUE(FramesUntil([&] { return screen->isWin(); }, 1));
+  EXPECT_TRUE(Fight().isWin) << "the fight's result is the win, whatever the last campaign battle was";
   EXPECT_EQ(Balance(ResourceID::BossKey), 0);
   EXPECT_EQ(User().HighestBossAgeIndex, 2);
   EXPECT_FALSE(User()._eqmRewardIDs.empty());
@@ -254,6 +255,7 @@ TEST_F(DungeonFromHomeTest, ABossFoughtByTheFirstUnitAloneFromTheLineIsBeatenThe
   EXPECT_GT(fallen, 0) << "the boss's shots land";
   EXPECT_EQ(Fight().playerTower->CurrentHp, baseHp) << "the line held";
   ASSERT_TRUE(FramesUntil([&] { return screen->isWin(); }, 1));
+  EXPECT_TRUE(Fight().isWin) << "the fight's result is the win, whatever the last campaign battle was";
   EXPECT_EQ(Balance(ResourceID::BossKey), 0);
   EXPECT_EQ(User().HighestBossAgeIndex, 2);
   ExpectNoErrorLogged();

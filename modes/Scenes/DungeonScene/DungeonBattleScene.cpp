@@ -68,6 +68,8 @@ engine::Task<void> DungeonBattleScene::WinDungeon() {
   const int run = _run;
   co_await engine::Delay(FirstWaitMs, engine::DelayType::Scaled, DestroyToken());
   if (run != _run || services.gameState() != _mode.state) co_return;
+  // No enemy base falls in a dungeon, so the fight's result is set here (else it kept the last campaign battle's).
+  services.isWin = true;
   services.SetGameState(GameState::EndGame);
   co_await engine::Delay(SecondWaitMs, engine::DelayType::Scaled, DestroyToken());
   if (run != _run || services.gameState() != GameState::EndGame) co_return;

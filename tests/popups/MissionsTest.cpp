@@ -113,6 +113,8 @@ TEST_F(MissionsTest, ABoardWithAGapGetsItsMissingSlotAndLosesAKeyOutsideIt) {
 
 TEST_F(MissionsTest, AMissionThatEndedWhileTheBoardWasClosedIsRolledOnceAtTheNextRedraw) {
   Running(0, Difficult::Medium, Duration(Difficult::Medium) + 60, {heroIds[0], heroIds[1], heroIds[2]});
+  Running(1, Difficult::Easy, 0, {});  // a whole board: the opening draws no new missions
+  Running(2, Difficult::Easy, 0, {});
   engine::Random::Source().ScriptInts({90});  // 3 x 30 = 90 reaches 90: a success
   auto* board = OpenBoard();
   EXPECT_EQ(Slot(0).status, MissionStatus::CanClaim);

@@ -50,28 +50,22 @@ TEST_F(GachaPagesTest, TheGachaPageOpensTheSkillPageDuringTheMonsterEventElseThe
   EXPECT_EQ(Gacha()->skillTab->smallGachaText->text, "Draw x1") << "the skill page was reloaded";
 }
 
-TEST_F(GachaPagesTest, ASubPageOpenedTwiceIsRecordedOnceInEachListAndThePagesWithoutAPageShowNothing) {
+TEST_F(GachaPagesTest, ASubPageOpenedTwiceIsRecordedOnceInEachList) {
   StartGame();
   for (int round = 0; round < 2; ++round) {
     ShowHomeTab(HomeScene::GachaTabIndex);
-    ShowSubPage(GachaTab::SkillTabIndex);
-    ShowSubPage(GachaTab::HeroTabIndex);
+    for (int index :
+         {GachaTab::RuneTabIndex, GachaTab::TalentTabIndex, GachaTab::SkillTabIndex, GachaTab::HeroTabIndex}) {
+      ShowSubPage(index);
+      EXPECT_EQ(Gacha()->CurrentTabIndex(), index);
+    }
     ShowHomeTab(HomeScene::BattleTabIndex);
   }
-  for (BadgeType badge : {BadgeType::Hero, BadgeType::Skill}) {
+  for (BadgeType badge : {BadgeType::Rune, BadgeType::Talent, BadgeType::Skill, BadgeType::Hero}) {
     EXPECT_EQ(Count(User().ClickedTab, badge), 1) << static_cast<int>(badge);
     EXPECT_EQ(Count(User().ClickedTabSession, badge), 1) << static_cast<int>(badge);
   }
   EXPECT_EQ(Count(User().ClickedTab, BadgeType::Gacha), 1);
-
-  // The rune and talent buttons have no page yet: tapping one records nothing and leaves the bar usable.
-  ShowHomeTab(HomeScene::GachaTabIndex);
-  ShowSubPage(GachaTab::RuneTabIndex);
-  EXPECT_FALSE(Shown(Hero()));
-  EXPECT_EQ(Count(User().ClickedTab, BadgeType::Rune), 0);
-  ShowSubPage(GachaTab::HeroTabIndex);
-  EXPECT_TRUE(Shown(Hero()));
-  EXPECT_EQ(Gacha()->CurrentTabIndex(), GachaTab::HeroTabIndex);
 }
 
 TEST_F(GachaPagesTest, TheHeroPageShowsOnlyTheBattleHerosFigureAtRestOrTheNoHeroButton) {

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "ModesWorld.h"
-#include "battle/CharacterLogic/BaseCharacterController.h"
 #include "core/Data/DesignTableOf.h"
 #include "core/Utilities/Constants/NT.h"
 #include "core/Utilities/Constants/SceneName.h"
@@ -13,6 +12,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "fixtures/DesignTables.h"
+#include "modes/HeroUI/HeroSpawnButton.h"
 #include "modes/HeroUI/HeroUI.h"
 #include "modes/Scenes/DungeonScene/BossScene.h"
 #include "modes/Scenes/DungeonScene/LegendScene.h"
@@ -258,6 +258,17 @@ TEST(DungeonBattleTest, TheStageSetsUnitsFoodRateMusicPauseAndTheHeroButtonByThe
   world.scenes->Close(true);
   world.Enter<ZombieScene>(zombie);
   EXPECT_TRUE(screen->heroSpawnButton->activeSelf()) << "a battle hero";
+  // The dungeon's hero button calls the hero as the campaign's does.
+  auto* button = screen->heroSpawnButton->GetComponent<HeroSpawnButton>();
+  ASSERT_TRUE(button->spawnHeroButton->Click());
+  ASSERT_TRUE(world.engine.StepUntil(
+      [&] {
+        for (const auto& unit : world.Services().playerList)
+          if (unit && unit->IsSpecialUnit()) return true;
+        return false;
+      },
+      10));
+  EXPECT_FALSE(button->spawnHeroButton->interactable);
 }
 
 }  // namespace

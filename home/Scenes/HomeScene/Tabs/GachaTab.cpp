@@ -8,6 +8,7 @@
 GachaTab* GachaTab::Build(engine::Transform* parent) {
   auto* page = AddWidget<GachaTab>(parent, "GachaTab");
   auto* content = AddWidget<engine::RectTransform>(page->transform(), "ContentView");
+  page->runeTab = RuneTab::Create(content->transform());
   page->talentTab = TalentTab::Build(content->transform());
   page->skillTab = SkillTab::Create(content->transform());
   page->heroTab = HeroTab::Build(content->transform());
@@ -68,6 +69,7 @@ bool GachaTab::ReloadPage(IUITabContentDelegate* sender, BadgeType badge, Reload
 void GachaTab::OnTabChanged(IUITabContentDelegate* sender) {
   if (!sender) return;
   // A page is of one class only, so at most one of these reloads.
+  ReloadPage<RuneTab>(sender, BadgeType::Rune, [](RuneTab& page) { page.ReloadUI(); });
   ReloadPage<TalentTab>(sender, BadgeType::Talent, [](TalentTab& page) { page.ReloadUI(); });
   ReloadPage<SkillTab>(sender, BadgeType::Skill, [](SkillTab& page) { page.ReloadUI().Forget(); });
   ReloadPage<HeroTab>(sender, BadgeType::Hero, [](HeroTab& page) { page.ReloadUI(); });

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "home/Rune/RuneTab.h"
 #include "home/Scenes/HomeScene/Tabs/HeroTab.h"
 #include "home/Skill/SkillTab.h"
 #include "home/Talent/TalentTab.h"
@@ -16,12 +17,13 @@ class GachaTab : public engine::Component, public IUITabContentDelegate {
   static constexpr int SkillTabIndex = 2;
   static constexpr int HeroTabIndex = 3;
 
-  // The page under parent: ContentView with the pages TalentTab, SkillTab and HeroTab (see HeroTab.h), and TabBar
-  // with the buttons TabRune, TabTalent, TabSkill, TabHero (each a toggle with its Name text, Icon and Badge red
-  // dot). The rune button has no page yet.
+  // The page under parent: ContentView with the pages RuneTab, TalentTab, SkillTab and HeroTab (see HeroTab.h), and
+  // TabBar with the buttons TabRune, TabTalent, TabSkill, TabHero (each a toggle with its Name text, Icon and Badge
+  // red dot).
   static GachaTab* Build(engine::Transform* parent);
 
   engine::Handle<UITabController> tabController;
+  engine::Handle<RuneTab> runeTab;
   engine::Handle<TalentTab> talentTab;
   engine::Handle<SkillTab> skillTab;
   engine::Handle<HeroTab> heroTab;

@@ -73,6 +73,15 @@ void Engine::DrainMainThreadQueue() {
 
 namespace {
 
+// Compensated summation: what the addition rounded away is kept in carry and added back with the next delta, so
+// the clock is exact to the last bit however many frames it sums.
+void AddToClock(double& clock, double& carry, double seconds) {
+  const double corrected = seconds - carry;
+  const double sum = clock + corrected;
+  carry = (sum - clock) - corrected;
+  clock = sum;
+}
+
 template <class D>
 bool DueLater(const D& a, const D& b) {
   return a.due > b.due || (a.due == b.due && a.seq > b.seq);
@@ -85,7 +94,7 @@ bool DueLater(const D& a, const D& b) {
 bool Engine::IsLive(const Component* c) { return c && c->enabledCalled; }
 
 void Engine::Schedule(Delayed call) {
-  if (std::isnan(call.due)) call.due = std::numeric_limits<float>::infinity();  // never due, kept in the order
+  if (std::isnan(call.due)) call.due = std::numeric_limits<double>::infinity();  // never due, kept in the order
   delayed.push_back(std::move(call));
   std::push_heap(delayed.begin(), delayed.end(), DueLater<Delayed>);
 }
@@ -109,9 +118,9 @@ void Engine::Step(float realDt) {
   ++t.frameCount;
   t.unscaledDeltaTime = realDt;
   t.deltaTime = std::min(realDt, t.maximumDeltaTime) * t.timeScale;
-  t.time += t.deltaTime;
-  t.unscaledTime += realDt;
-  t.realtimeSinceStartup += realDt;
+  AddToClock(t.time, clockCarry[0], t.deltaTime);
+  AddToClock(t.unscaledTime, clockCarry[1], realDt);
+  AddToClock(t.realtimeSinceStartup, clockCarry[2], realDt);
 
   Scene& s = *scenePtr;
   t.fixedAccumulator += t.deltaTime;

@@ -97,7 +97,7 @@ class Engine {
   struct Delayed {
     Handle<Component> owner;
     std::string name;
-    float due;
+    double due;
     std::uint64_t seq;
     std::function<void()> fn;
   };
@@ -114,6 +114,8 @@ class Engine {
 
   std::unique_ptr<Scene> scenePtr;
   TimeState timeState;
+  // The rounding error of each clock's sum so far (scaled, unscaled, real), added back with the next frame.
+  double clockCarry[3] = {0, 0, 0};
   RandomSource randomSource;
   std::vector<Hook> hooks;
   HookId nextHookId = 1;

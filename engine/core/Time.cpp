@@ -8,8 +8,8 @@ TimeState& T() { return Engine::Current().time(); }
 }  // namespace
 float Time::deltaTime() { return T().deltaTime; }
 float Time::unscaledDeltaTime() { return T().unscaledDeltaTime; }
-float Time::time() { return T().time; }
-float Time::unscaledTime() { return T().unscaledTime; }
+double Time::time() { return T().time; }
+double Time::unscaledTime() { return T().unscaledTime; }
 float Time::realtimeSinceStartup() { return static_cast<float>(T().realtimeSinceStartup); }
 double Time::realtimeSinceStartupAsDouble() { return T().realtimeSinceStartup; }
 float Time::timeScale() { return T().timeScale; }

@@ -2,11 +2,13 @@
 
 namespace engine {
 
+// The clocks are doubles, summed with their rounding carried (see Engine::Step): a float clock stops advancing by
+// a 1/60 s frame after six days (2^19 s), and a plain double sum drifts by about a second in a year of frames.
 struct TimeState {
   float deltaTime = 0;
   float unscaledDeltaTime = 0;
-  float time = 0;
-  float unscaledTime = 0;
+  double time = 0;
+  double unscaledTime = 0;
   double realtimeSinceStartup = 0;
   float timeScale = 1;
   float fixedDeltaTime = 0.02f;
@@ -19,8 +21,8 @@ struct TimeState {
 struct Time {
   static float deltaTime();
   static float unscaledDeltaTime();
-  static float time();
-  static float unscaledTime();
+  static double time();
+  static double unscaledTime();
   static float realtimeSinceStartup();
   static double realtimeSinceStartupAsDouble();
   static float timeScale();

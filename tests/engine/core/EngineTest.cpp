@@ -166,6 +166,35 @@ TEST_F(EngineTest, TimeScaleAffectsOnlyScaledClock) {
   EXPECT_EQ(Time::frameCount(), 60);
 }
 
+// A long session: the clocks keep frame precision far past the 2^19 s (six days) where a float clock stops, and a
+// delayed call fires after its time to the frame, not early, late or never.
+TEST_F(EngineTest, ClocksKeepFramePrecisionOverALongSession) {
+  constexpr double kDay = 86400;
+  for (double start : {0.0, 524288.0, 7 * kDay, 365 * kDay}) {
+    SCOPED_TRACE(start);
+    engine.time().time = start;
+    engine.time().unscaledTime = start;
+    auto* probe = GameObject::Create("x")->AddComponent<Probe>("p");
+    int firedAt = 0;
+    probe->Invoke("later", 1.0f, [&] { firedAt = Time::frameCount(); });
+    const int from = Time::frameCount();
+    engine.StepFrames(3600);
+    const double minute = 3600.0 * Engine::kDefaultDelta;  // the frames' own deltas, summed exactly
+    EXPECT_NEAR(Time::time() - start, minute, 1e-7);
+    EXPECT_NEAR(Time::unscaledTime() - start, minute, 1e-7);
+    EXPECT_GE(firedAt - from, 60) << "one second is 60 frames";
+    EXPECT_LE(firedAt - from, 61);
+  }
+  // An hour of frames from the start is an hour, not the few seconds more a float clock gave.
+  engine.time().unscaledTime = 0;
+  int frames = 0;
+  while (Time::unscaledTime() < 3600) {
+    engine.Step();
+    ++frames;
+  }
+  EXPECT_EQ(frames, 216000);
+}
+
 TEST(RandomTest, RangeEndsAndScript) {
   Engine engine;
   Random::InitState(7);

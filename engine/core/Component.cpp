@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 
 namespace engine {
 
@@ -30,13 +31,23 @@ void Component::RunEnableState() {
     shouldBeEnabled = enabledSelf && owner->activeInHierarchy();
   }
   if (shouldBeEnabled && !enabledCalled) {
-    enabledCalled = true;
+    SetLive(true);
     OnEnable();
   } else if (!shouldBeEnabled && enabledCalled) {
-    enabledCalled = false;
+    SetLive(false);
     CancelInvoke();
     OnDisable();
   }
+}
+
+// The loop steps a live component while it has per-frame steps or has yet to start.
+void Component::SetLive(bool live) {
+  enabledCalled = live;
+  if (!scene) return;
+  if (live && (updates || !started))
+    scene->StartStepping(this);
+  else if (!live)
+    scene->StopStepping(this);
 }
 
 void Component::Invoke(const std::string& name, float seconds, std::function<void()> fn) {

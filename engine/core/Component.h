@@ -8,6 +8,7 @@
 namespace engine {
 
 class GameObject;
+class Scene;
 class Transform;
 
 // Behaviour attached to a GameObject. Lifecycle, as the frame loop calls it:
@@ -52,14 +53,19 @@ class Component : public Object {
   friend class Scene;
   friend class Engine;
   GameObject* owner = nullptr;
+  Scene* scene = nullptr;  // the scene it was added in
   bool enabledSelf = true;
   bool awoken = false;
   bool enabledCalled = false;  // OnEnable ran without a matching OnDisable
   bool destroyCalled = false;
+  bool updates = false;  // WantsUpdate(), asked once when added
+  bool started = false;
   std::uint64_t order = 0;  // creation order: the frame loop's update order
   int pendingInvokes = 0;   // delayed calls of this component not yet run or cancelled
 
   void RunEnableState();
+  // Sets the enable state and keeps the scene's list of stepping components in line with it.
+  void SetLive(bool live);
 };
 
 }  // namespace engine

@@ -87,7 +87,24 @@ bool DueLater(const D& a, const D& b) {
   return a.due > b.due || (a.due == b.due && a.seq > b.seq);
 }
 
+constexpr std::uint64_t kEveryOrder = std::numeric_limits<std::uint64_t>::max();
+
 }  // namespace
+
+// Steps the stepping list's entries in creation order, up to the first created at `limit` or later. A step may
+// enable, disable, create or destroy components: entries that leave read null, and when an insertion moved the
+// entries the walk finds its place again by the creation order of the entry it just stepped.
+template <class StepFn>
+void Engine::WalkStepping(Scene& s, std::uint64_t limit, StepFn&& step) {
+  for (std::size_t i = 0; i < s.stepping.size(); ++i) {
+    const Scene::ComponentSlot slot = s.stepping[i];
+    if (slot.order >= limit) break;
+    if (!slot.component) continue;
+    const std::uint64_t moves = s.steppingMoves;
+    step(slot.component);
+    if (s.steppingMoves != moves) i = Scene::SlotIndex(s.stepping, slot.order);
+  }
+}
 
 // Active and enabled: a component's enable state follows every change of its object's activity, its parents' and
 // its own flag (OnEnable ran without OnDisable), so the loop need not walk up the hierarchy for each component.
@@ -123,26 +140,32 @@ void Engine::Step(float realDt) {
   AddToClock(t.realtimeSinceStartup, clockCarry[2], realDt);
 
   Scene& s = *scenePtr;
+  auto stepStarted = [](void (Component::*stage)()) {
+    return [stage](Component* c) {
+      if (c->started && c->updates) (c->*stage)();
+    };
+  };
   t.fixedAccumulator += t.deltaTime;
   while (t.fixedAccumulator >= t.fixedDeltaTime && t.fixedDeltaTime > 0) {
     t.fixedAccumulator -= t.fixedDeltaTime;
-    for (std::size_t i = 0, n = s.components.size(); i < n; ++i)
-      if (Scene::ComponentSlot slot = s.components[i]; slot.started && slot.updates && IsLive(slot.component))
-        slot.component->FixedUpdate();
+    WalkStepping(s, kEveryOrder, stepStarted(&Component::FixedUpdate));
   }
 
-  for (std::size_t i = 0, n = s.components.size(); i < n; ++i) {
-    Scene::ComponentSlot slot = s.components[i];
-    // Started components without per-frame steps need nothing here.
-    if ((slot.started && !slot.updates) || !IsLive(slot.component)) continue;
-    Component* c = slot.component;
-    if (!slot.started) {
-      s.components[i].started = true;
-      c->Start();
-      if (!IsLive(s.components[i].component)) continue;
+  // Components added from here on start on the next frame.
+  WalkStepping(s, s.nextOrder, [&s](Component* c) {
+    if (!c->started) {
+      c->started = true;
+      if (!c->updates) {
+        s.StopStepping(c);
+        c->Start();
+        return;
+      }
+      const Handle<Component> alive(c);
+      c->Start();  // may disable or destroy it
+      if (!alive || !s.Steps(c)) return;
     }
-    if (slot.updates) c->Update();
-  }
+    c->Update();
+  });
   RunHooks(Stage::Frame);
 
   DrainMainThreadQueue();
@@ -151,9 +174,7 @@ void Engine::Step(float realDt) {
   RunHooks(Stage::Tweens);
   RunHooks(Stage::Animation);
 
-  for (std::size_t i = 0, n = s.components.size(); i < n; ++i)
-    if (Scene::ComponentSlot slot = s.components[i]; slot.started && slot.updates && IsLive(slot.component))
-      slot.component->LateUpdate();
+  WalkStepping(s, kEveryOrder, stepStarted(&Component::LateUpdate));
   RunHooks(Stage::LateFrame);
 
   s.FlushDestroys();

@@ -106,6 +106,8 @@ class Engine {
     std::shared_ptr<void> ptr;
   };
 
+  template <class StepFn>
+  static void WalkStepping(Scene& s, std::uint64_t limit, StepFn&& step);
   void RunHooks(Stage stage);
   // Delayed calls are a heap, earliest due (then first scheduled) on top.
   void Schedule(Delayed call);

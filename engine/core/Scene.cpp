@@ -43,15 +43,49 @@ GameObject* Scene::CreateObject(const std::string& name, Transform* parent) {
 
 void Scene::Register(Component* c) {
   c->order = nextOrder++;
-  components.push_back({c, c->order, c->WantsUpdate(), false});
+  c->scene = this;
+  c->updates = c->WantsUpdate();
+  components.push_back({c, c->order});
 }
 
+std::size_t Scene::SlotIndex(const std::vector<ComponentSlot>& slots, std::uint64_t order) {
+  auto it = std::lower_bound(slots.begin(), slots.end(), order,
+                             [](const ComponentSlot& slot, std::uint64_t o) { return slot.order < o; });
+  return static_cast<std::size_t>(it - slots.begin());
+}
+
+// A component added by a destroy hook of its object goes with the object without being disabled: its entries go
+// here in every case.
 void Scene::Forget(Component* c) {
-  auto it = std::lower_bound(components.begin(), components.end(), c->order,
-                             [](const ComponentSlot& slot, std::uint64_t order) { return slot.order < order; });
-  if (it != components.end() && it->component == c) {
-    it->component = nullptr;
+  StopStepping(c);
+  std::size_t i = SlotIndex(components, c->order);
+  if (i < components.size() && components[i].component == c) {
+    components[i].component = nullptr;
     ++nullEntries;
+  }
+}
+
+void Scene::StartStepping(Component* c) {
+  std::size_t i = SlotIndex(stepping, c->order);
+  if (i < stepping.size() && stepping[i].order == c->order) {  // back in its old place
+    if (!stepping[i].component) --steppingNulls;
+    stepping[i].component = c;
+    return;
+  }
+  if (i < stepping.size()) ++steppingMoves;
+  stepping.insert(stepping.begin() + static_cast<std::ptrdiff_t>(i), {c, c->order});
+}
+
+bool Scene::Steps(const Component* c) const {
+  std::size_t i = SlotIndex(stepping, c->order);
+  return i < stepping.size() && stepping[i].component == c;
+}
+
+void Scene::StopStepping(Component* c) {
+  std::size_t i = SlotIndex(stepping, c->order);
+  if (i < stepping.size() && stepping[i].component == c) {
+    stepping[i].component = nullptr;
+    ++steppingNulls;
   }
 }
 
@@ -99,6 +133,11 @@ void Scene::FlushDestroys() {
       if (h) DestroyNow(h.Get());
   }
   if (nullEntries * 4 > components.size()) Compact();
+  if (steppingNulls * 4 > stepping.size()) {
+    std::erase_if(stepping, [](const ComponentSlot& slot) { return !slot.component; });
+    steppingNulls = 0;
+    ++steppingMoves;
+  }
 }
 
 void Scene::Compact() {
@@ -121,7 +160,7 @@ void Scene::DestroyNow(Component* c) {
     return;
   }
   if (c->enabledCalled) {
-    c->enabledCalled = false;
+    c->SetLive(false);
     c->CancelInvoke();
     c->OnDisable();
   }
@@ -139,7 +178,7 @@ void Scene::DestroyNow(GameObject* go) {
   // Disable and destroy hooks run while the object and its children are still intact.
   for (auto& c : go->components) {
     if (c->enabledCalled) {
-      c->enabledCalled = false;
+      c->SetLive(false);
       c->CancelInvoke();
       c->OnDisable();
     }

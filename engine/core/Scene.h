@@ -60,24 +60,32 @@ class Scene {
   void Forget(Component* c);
   void Compact();
 
-  // A component as the frame loop sees it. Whether it has per-frame steps is asked once, when it is added, and
-  // kept here with its started flag, so the loop passes over the many components without steps without
-  // touching them.
   struct ComponentSlot {
     Component* component;
     std::uint64_t order;
-    bool updates;
-    bool started;
   };
+  // A live component with per-frame steps, or one that has yet to start, joins the stepping list when it is
+  // enabled and leaves it when it is disabled or destroyed (or, without steps, once started): a frame costs what
+  // steps, not what the scene holds.
+  void StartStepping(Component* c);
+  void StopStepping(Component* c);
+  // Whether c has its entry in the stepping list (a step may have disabled or destroyed it: c may be gone).
+  bool Steps(const Component* c) const;
+  static std::size_t SlotIndex(const std::vector<ComponentSlot>& slots, std::uint64_t order);
 
-  // Both lists are in creation order and hold null once an entry is destroyed, until enough have gone to compact
-  // them after a frame. A destroyed entry is found by binary search on its creation order: a crowded scene
+  // The lists are in creation order and hold null once an entry is destroyed (or stops stepping), until enough have
+  // gone to compact them after a frame. An entry is found by binary search on its creation order: a crowded scene
   // destroys objects every frame.
   std::vector<std::unique_ptr<GameObject>> objects;
   std::vector<std::uint64_t> objectOrders;
   std::size_t liveObjects = 0;
   std::vector<ComponentSlot> components;
   std::size_t nullEntries = 0;
+  std::vector<ComponentSlot> stepping;
+  std::size_t steppingNulls = 0;
+  // Counts insertions before the end of the stepping list, which move the entries after them: a walk over the
+  // list finds its place again by creation order when this moved.
+  std::uint64_t steppingMoves = 0;
   std::vector<Handle<GameObject>> pendingObjects;
   std::vector<Handle<Component>> pendingComponents;
   std::uint64_t nextOrder = 1;

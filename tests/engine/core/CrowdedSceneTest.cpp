@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <random>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -135,6 +137,50 @@ TEST(CrowdedSceneTest, AComponentWithoutStepsStartsOnceWhenItsObjectIsFirstActiv
   EXPECT_EQ(still->starts, 0);
   go->SetActive(true);
   engine.StepFrames(3);
+  EXPECT_EQ(still->starts, 1);
+}
+
+struct Once : Component {
+  std::function<void()> action;
+  void Update() override {
+    if (action) std::exchange(action, nullptr)();
+  }
+};
+
+// The loop steps only what is live, yet in creation order as if it walked everything: a component enabled during
+// the frame steps in this frame when it comes after the one stepping now, in the next when it comes before; one
+// created during the frame starts in the next; one destroyed or disabled steps no more.
+TEST(CrowdedSceneTest, EnablesAndDestroysDuringAFrameKeepTheStepsInCreationOrder) {
+  Engine engine;
+  std::vector<int> updates;
+  auto add = [&](const std::string& name, int id, bool active) {
+    GameObject* go = GameObject::Create(name);
+    auto* recorder = go->AddComponent<Recorder>();
+    recorder->updates = &updates;
+    recorder->id = id;
+    go->SetActive(active);
+    return recorder;
+  };
+  Recorder* a = add("a", 1, false);
+  auto* switcher = add("switcher", 2, true)->gameObject()->AddComponent<Once>();
+  Recorder* b = add("b", 3, true);
+  Recorder* c = add("c", 4, false);
+  auto* still = c->gameObject()->AddComponent<Still>();
+  add("d", 5, true);
+  switcher->action = [&] {
+    a->gameObject()->SetActive(true);
+    c->gameObject()->SetActive(true);
+    engine::DestroyImmediate(b->gameObject());
+    add("new", 6, true);
+  };
+  const std::vector<std::vector<int>> frames{{2, 4, 5}, {1, 2, 4, 5, 6}, {1, 2, 5, 6}, {1, 2, 4, 5, 6}};
+  for (std::size_t f = 0; f < frames.size(); ++f) {
+    if (f == 2) c->SetEnabled(false);
+    if (f == 3) c->SetEnabled(true);
+    updates.clear();
+    engine.Step();
+    EXPECT_EQ(updates, frames[f]) << "frame " << f;
+  }
   EXPECT_EQ(still->starts, 1);
 }
 

@@ -1,5 +1,6 @@
-// The device save path of a late-game main record: a changed record is serialised, digested, encrypted and
-// written atomically; an unchanged one stops at the digest. Last, the read of a very large save.
+// The device save path of a late-game main record: a changed record is serialised, encrypted and written
+// atomically; an unchanged one stops at the comparison with the fields last written. Last, the read of a very large
+// save.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -8,6 +9,7 @@
 #include "bench/support/BenchWorld.h"
 #include "bench/support/LateGamePlayer.h"
 #include "core/Data/DataPersistenceManager.h"
+#include "core/Data/Records/SavedCopy.h"
 #include "core/Utilities/Json/JsonService.h"
 
 namespace {
@@ -52,12 +54,13 @@ void BM_SaveStepSerialise(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveStepSerialise)->Unit(benchmark::kMicrosecond);
 
-void BM_SaveStepDigest(benchmark::State& state) {
+void BM_SaveStepCompare(benchmark::State& state) {
   SaveWorld world;
-  std::string text = JsonService::Instance().Serialize(world.User());
-  for (auto _ : state) benchmark::DoNotOptimize(HashService::Instance().Hash(text));
+  SavedCopy<UserInfo> written;
+  written.Take(world.User());
+  for (auto _ : state) benchmark::DoNotOptimize(written.Matches(world.User()));
 }
-BENCHMARK(BM_SaveStepDigest)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SaveStepCompare)->Unit(benchmark::kMicrosecond);
 
 void BM_SaveStepEncrypt(benchmark::State& state) {
   SaveWorld world;

@@ -1,5 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "core/Persistence/ManagerFixture.h"
 #include "engine/device/Application.h"
 
@@ -77,6 +84,44 @@ TEST_F(ManagerTest, FiveTicksGiveOneOnlineTimeStepAndFiveSaves) {
     EXPECT_EQ(FileUser().GetResource(ResourceID::Gem), tick) << "tick " << tick;
     EXPECT_EQ(User().Tracking.OnlineTime, online0 + 5 * (tick / 5)) << "tick " << tick;
   }
+}
+
+// The autosave writes a record only when a saved field changed, and sees a change whichever way the game makes it:
+// a setter, a direct write to a member, to a nested record, to a map entry's member, to a list, through a
+// pass-through map, the bound id, a float's sign alone, a date, the event record.
+TEST_F(ManagerTest, EveryWayOfChangingARecordReachesTheNextSave) {
+  Initialize();
+  using Change = std::function<void(UserInfo&, UserInfoEvent&)>;
+  const std::vector<std::pair<const char*, Change>> changes{
+      {"setter", [](UserInfo& u, UserInfoEvent&) { u.AddResource(ResourceID::Food, 1, true); }},
+      {"member", [](UserInfo& u, UserInfoEvent&) { u.BattleCount += 1; }},
+      {"nested record", [](UserInfo& u, UserInfoEvent&) { u.Tracking.OnlineTime += 1; }},
+      {"new map entry", [](UserInfo& u, UserInfoEvent&) { u.CurrentRunes.Set(3, RuneData(1, 0)); }},
+      {"map entry's member", [](UserInfo& u, UserInfoEvent&) { u.CurrentRunes.Find(3)->level += 1; }},
+      {"list", [](UserInfo& u, UserInfoEvent&) { u.ListQuestDaily.push_back(7); }},
+      {"pass-through map", [](UserInfo& u, UserInfoEvent&) { u.FlashSaleSaveData().Set(99, FlashSaleData{}); }},
+      {"bound id", [](UserInfo& u, UserInfoEvent&) { u.BindingPlayerId = "acc-1"; }},
+      {"float", [](UserInfo& u, UserInfoEvent&) { u.IAPBonus.Set(StatType::Hp, 0.0f); }},
+      {"float's sign", [](UserInfo& u, UserInfoEvent&) { u.IAPBonus.Set(StatType::Hp, -0.0f); }},
+      {"date", [](UserInfo& u, UserInfoEvent&) { u.dateShowRate = u.dateShowRate.AddSeconds(1); }},
+      {"event record", [](UserInfo&, UserInfoEvent& e) { e.CurrentTimeLine += 1; }},
+  };
+  for (const auto& [what, change] : changes) {
+    const std::string userBefore = RijndaelCryptoAlgorithm::Decrypt(SaveText("UserInfo"));
+    const std::string eventBefore = RijndaelCryptoAlgorithm::Decrypt(SaveText("UserInfoEvent"));
+    change(User(), Player::CurrentUserEvent());
+    manager->ForceSaveGameData();
+    const std::string user = RijndaelCryptoAlgorithm::Decrypt(SaveText("UserInfo"));
+    const std::string event = RijndaelCryptoAlgorithm::Decrypt(SaveText("UserInfoEvent"));
+    EXPECT_EQ(user, JsonService::Instance().Serialize(User())) << what;
+    EXPECT_EQ(event, JsonService::Instance().Serialize(Player::CurrentUserEvent())) << what;
+    EXPECT_TRUE(user != userBefore || event != eventBefore) << what << ": the change changes the text";
+  }
+  // Unchanged records are not written again.
+  const auto stamp = std::filesystem::last_write_time(dir / "Save/UserInfo.kx");
+  std::filesystem::last_write_time(dir / "Save/UserInfo.kx", stamp - std::chrono::hours(1));
+  manager->ForceSaveGameData();
+  EXPECT_EQ(std::filesystem::last_write_time(dir / "Save/UserInfo.kx"), stamp - std::chrono::hours(1));
 }
 
 TEST_F(ManagerTest, TheTickRunsInRealTime) {

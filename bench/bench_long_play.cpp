@@ -2,6 +2,7 @@
 // of the main record's save and the process's resident memory. None may grow much with the battles played: pools,
 // listeners, tweens and tasks must come back.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -24,6 +25,18 @@ constexpr double kSaveTarget = 1.2;
 constexpr double kMemoryTarget = 1.10;
 constexpr int kWindow = 10;  // battles averaged at each mark
 constexpr int kSaves = 20;   // saves averaged at each mark
+
+// What the allocator holds from the system and what of it is handed out now (every arena): resident memory that
+// grows while the bytes in use do not is the allocator's, not the game's.
+struct Heap {
+  double heldMB = 0;
+  double inUseMB = 0;
+};
+Heap HeapNow() {
+  const struct mallinfo2 info = mallinfo2();
+  constexpr double MB = 1024.0 * 1024.0;
+  return {static_cast<double>(info.arena + info.hblkhd) / MB, static_cast<double>(info.uordblks + info.hblkhd) / MB};
+}
 
 double ResidentMegabytes() {
   long pages = 0, resident = 0;
@@ -51,6 +64,7 @@ struct Mark {
   double battleSeconds = 0;  // mean game-thread time of the battles of the window that ends here
   double saveSeconds = 0;
   double residentMB = 0;
+  Heap heap;
   double objects = 0;
 };
 
@@ -84,6 +98,7 @@ void BM_LongPlay(benchmark::State& state) {
       if (ended == end) {
         mark->saveSeconds = SaveSeconds();
         mark->residentMB = ResidentMegabytes();
+        mark->heap = HeapNow();
         mark->objects = double(engine::Engine::Current().scene().ObjectCount());
       }
       lastEnd = bench::Stopwatch::GameThreadNow();
@@ -98,6 +113,8 @@ void BM_LongPlay(benchmark::State& state) {
       state.counters[std::string("battle_ms_") + names[m]] = marks[m].battleSeconds * 1e3;
       state.counters[std::string("save_ms_") + names[m]] = marks[m].saveSeconds * 1e3;
       state.counters[std::string("rss_MB_") + names[m]] = marks[m].residentMB;
+      state.counters[std::string("heap_held_MB_") + names[m]] = marks[m].heap.heldMB;
+      state.counters[std::string("heap_in_use_MB_") + names[m]] = marks[m].heap.inUseMB;
       state.counters[std::string("objects_") + names[m]] = marks[m].objects;
     }
     bench::SideBySide::Record("early battle", marks[0].battleSeconds);

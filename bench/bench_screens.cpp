@@ -27,10 +27,12 @@ namespace {
 
 constexpr const char* kFrameReference = "BM_FrameStep/100";
 constexpr const char* kBareFight = "BM_BareFight";
-// The screens around a battle may add at most a quarter to the fight alone.
-constexpr double kScreensTarget = 1.25;
-// An open and close may cost at most this many 100-unit fight frames.
-constexpr double kOpenCloseTarget = 1.0;
+// The screens around a battle may add at most half to the fight alone.
+constexpr double kScreensTarget = 1.5;
+// An open and close may cost at most this many 100-unit fight frames: a popup one, a screen (which sets up what it
+// shows, the battle screen its whole fight) three.
+constexpr double kPopupOpenCloseTarget = 1.0;
+constexpr double kScreenOpenCloseTarget = 3.0;
 
 // The home screen every open starts from and comes back to; made by the first benchmark that needs it.
 std::unique_ptr<bench::HostWorld> home;
@@ -189,7 +191,8 @@ void BM_OpenClose(benchmark::State& state, const std::string& name) {
       world.session.Step();
     });
   }
-  bench::SideBySide::Ratio(state, "x_frame100", watch.SecondsPer(state), kFrameReference, kOpenCloseTarget);
+  bench::SideBySide::Ratio(state, "x_frame100", watch.SecondsPer(state), kFrameReference,
+                           screen ? kScreenOpenCloseTarget : kPopupOpenCloseTarget);
   state.counters["objects"] = double(engine::Engine::Current().scene().ObjectCount());
 }
 

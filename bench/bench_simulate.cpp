@@ -16,9 +16,10 @@
 namespace {
 
 // Eight workers must reach at least this many times the battles per wall second of one; a merge may cost at most
-// this share of the run whose results it joins.
+// this share of the run whose results it joins; a million battles on eight workers may take at most this many hours.
 constexpr double kScalingTarget = 6.0;
 constexpr double kMergeTarget = 0.02;
+constexpr double kMillionHoursTarget = 1.0;
 
 int Players() { return bench::SmokeRun() ? 2 : 16; }
 int Battles() { return bench::SmokeRun() ? 2 : 10; }
@@ -68,6 +69,11 @@ void BM_Simulate(benchmark::State& state) {
   const double battles = double(options.players) * options.battles;
   const double perSecond = battles / run.SecondsPer(state);
   state.counters["battles_per_s"] = perSecond;
+  state.counters["battles_per_s_per_worker"] = perSecond / jobs;
+  // A million battles at this run's pace, on as many workers as it had.
+  const double millionHours = 1e6 / perSecond / 3600;
+  state.counters["million_battles_h"] = millionHours;
+  if (jobs == 8) state.counters["million_battles_h_met"] = millionHours <= kMillionHoursTarget ? 1 : 0;
   state.counters["merge_share"] = merge.SecondsPer(state) / run.SecondsPer(state);
   state.counters["merge_share_met"] = merge.SecondsPer(state) <= kMergeTarget * run.SecondsPer(state) ? 1 : 0;
   if (jobs == 1) bench::SideBySide::Record("one worker", 1 / perSecond);

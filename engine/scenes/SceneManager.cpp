@@ -6,6 +6,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/tasks/CompletionSource.h"
+#include "engine/ui/ScreenCover.h"
 
 namespace engine {
 namespace {
@@ -15,6 +16,16 @@ bool IsUnder(const GameObject* go, const GameObject* root) {
   for (Transform* t = go ? go->transform() : nullptr; t; t = t->parent())
     if (t->gameObject() == root) return true;
   return false;
+}
+
+// A popup covers what lies below it: its root is a backdrop the size of the screen, and its close panel fills the
+// screen too, as its first child, under its contents: a tap beside them closes it.
+void LayOutPopupCover(Controller& c) {
+  if (c.layer() == SceneLayer::Popup) BlockScreen(*c.root());
+  if (Button* panel = c.closePanel.Get()) {
+    FillScreen(*panel->gameObject());
+    panel->transform()->SetAsFirstSibling();
+  }
 }
 
 Task<void> Completed() {
@@ -66,8 +77,15 @@ Controller* SceneManager::Prepare(const std::string& name, SceneLayer layer) {
   }
   Entry& entry = it->second;
   if (Controller* c = entry.controller.Get()) {
+    const bool wasPopup = c->sceneLayer == SceneLayer::Popup;
     c->sceneLayer = layer;
-    if (GameObject* root = c->root()) root->transform()->SetParent(LayerRoot(layer), false);
+    if (GameObject* root = c->root()) {
+      root->transform()->SetParent(LayerRoot(layer), false);
+      if (layer == SceneLayer::Popup)
+        BlockScreen(*root);
+      else if (Graphic* backdrop = root->GetComponent<Graphic>(); backdrop && wasPopup)
+        backdrop->SetEnabled(false);
+    }
     return c;
   }
   GameObject* root = GameObject::Create(name, LayerRoot(layer));
@@ -82,6 +100,7 @@ Controller* SceneManager::Prepare(const std::string& name, SceneLayer layer) {
   c->sceneLayer = layer;
   c->owner = this;
   c->rootObject = root;
+  LayOutPopupCover(*c);
   Handle<Controller> h(c);
   for (Button* b : {c->closeButton.Get(), c->closePanel.Get()})
     if (b)

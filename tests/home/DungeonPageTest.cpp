@@ -119,6 +119,7 @@ TEST_F(DungeonPageTest, AHiddenCardIsNotRewrittenAndAShownOneReloadsWhenShownAga
 
 TEST_F(DungeonPageTest, TheFirstCreationGivesEveryDungeonItsFreeAdEntriesOnceAndEachCardOpensItsPopup) {
   StartGame([](UserInfo& user) {
+    user.CurrentTimeLine = 2;  // the dungeon tab's lock is gone
     user.DungeonAdsSaveData.clear();
     user.DungeonAdsSaveData.Set(Legend, DungeonAdsData(0));  // already used today: kept
   });

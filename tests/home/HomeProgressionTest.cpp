@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/GameServices/GameServices.h"
+#include "engine/ui/EventSystem.h"
 #include "fixtures/ScreenFixture.h"
 #include "home/Locks/LockFeatureBattleCount.h"
 #include "home/Locks/LockFeatureTimeline.h"
@@ -29,9 +30,17 @@ TEST_F(HomeProgressionTest, TheStoreWaitsForBattlesAndTheDungeonsForTheSecondTim
   auto* dungeon = LockOf<LockFeatureTimeline>(HomeScene::DungeonTabIndex);
   EXPECT_TRUE(dungeon->gameObject()->activeSelf());
   EXPECT_EQ(dungeon->timelineText->text, "Timeline 2");
-  ASSERT_TRUE(Tap(dungeon->toastButton.Get()));
+  // Each lock lies over its tab. The store's plain overlay passes the tap to the tab under it, disabled; the
+  // dungeons' lock is a button: a tap on the dungeon tab lands on it, and it only says so.
+  EXPECT_TRUE(engine::EventSystem::CanReceiveTap(TabButton(HomeScene::StoreTabIndex)->gameObject()));
+  EXPECT_FALSE(engine::EventSystem::CanReceiveTap(TabButton(HomeScene::DungeonTabIndex)->gameObject()));
+  EXPECT_TRUE(engine::EventSystem::CanReceiveTap(dungeon->gameObject()));
+  EXPECT_TRUE(engine::EventSystem::CanReceiveTap(TabButton(HomeScene::UpgradeTabIndex)->gameObject()));
+  EXPECT_FALSE(Tap(TabButton(HomeScene::DungeonTabIndex)->toggle.Get()));
   engine.Step();
   EXPECT_EQ(ToastTexts(), std::vector<std::string>{"Not unlocked yet"});
+  EXPECT_FALSE(TabButton(HomeScene::DungeonTabIndex)->toggle->isOn());
+  EXPECT_TRUE(TabButton(HomeScene::BattleTabIndex)->toggle->isOn()) << "the battle page stays";
 
   // Shown again after the third battle and the travel: both open.
   User().BattleCount = 3;
@@ -43,6 +52,8 @@ TEST_F(HomeProgressionTest, TheStoreWaitsForBattlesAndTheDungeonsForTheSecondTim
   EXPECT_FALSE(store->gameObject()->activeSelf());
   EXPECT_TRUE(TabButton(HomeScene::StoreTabIndex)->toggle->interactable);
   EXPECT_FALSE(dungeon->gameObject()->activeSelf());
+  EXPECT_TRUE(Tap(TabButton(HomeScene::DungeonTabIndex)->toggle.Get()));
+  EXPECT_TRUE(TabButton(HomeScene::DungeonTabIndex)->toggle->isOn());
 }
 
 TEST_F(HomeProgressionTest, TheRemoteShopSwitchOpensTheStoreFromTheStart) {

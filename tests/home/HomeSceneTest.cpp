@@ -64,7 +64,10 @@ TEST_F(HomeSceneTest, TheStartUpLandsOnTheBattlePageAndTracksItOnce) {
 }
 
 TEST_F(HomeSceneTest, EachPageIsRecordedOnceAndTrackedByItsNameTheBattlePageNeverRecorded) {
-  StartGame([](UserInfo& user) { user.BattleCount = 3; });  // the store's lock is lifted
+  StartGame([](UserInfo& user) {
+    user.BattleCount = 3;      // the store's lock is lifted
+    user.CurrentTimeLine = 2;  // and the dungeons' lock
+  });
   for (int round = 0; round < 2; ++round)
     for (int tab : {0, 1, 3, 4, 2}) ASSERT_TRUE(Tap(Tab(tab)));
   // The upgrade page's enhance page records itself (3) and the gacha page its hero page (14) as they reload, before

@@ -364,7 +364,10 @@ TEST_F(EvolutionPageTest, TheLastTimelineOnlyOpensTheComingSoonPopup) {
     user.CurPlayerAgeIndex = 4;
     user.CanTravelTimeline = true;
   });
-  auto* probe = engine::GameObject::Create("ComingSoon")->AddComponent<ComingSoonProbe>();
+  // Placed inactive, as a screen's own popups are: an active one is an open popup covering the page.
+  engine::GameObject* closed = engine::GameObject::Create("ComingSoon");
+  closed->SetActive(false);
+  auto* probe = closed->AddComponent<ComingSoonProbe>();
   PopupManager::Instance()->comingSoonPopup = probe;
   const std::int64_t essence = User().GetResource(ResourceID::Essence);
   ASSERT_TRUE(Tap(Evolution()->evolveButton.Get()));

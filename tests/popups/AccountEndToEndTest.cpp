@@ -6,33 +6,51 @@
 #include <vector>
 
 #include "core/UI/LoadingScreen.h"
+#include "core/UI/Toast/ToastManager.h"
 #include "core/Utilities/Constants/NT.h"
+#include "engine/tasks/CompletionSource.h"
+#include "engine/ui/EventSystem.h"
 #include "fixtures/PostCounter.h"
 #include "fixtures/ScreenFixture.h"
 #include "home/Scenes/HomeScene/Tabs/BattleTab.h"
 #include "popups/Settings/ConfirmPopup.h"
 #include "popups/Settings/ConnectAccountPopup.h"
 #include "popups/Settings/SettingPopup.h"
+#include "sdk/backend/DocumentStore.h"
 
 namespace {
 
 using namespace std::chrono_literals;
 
+// A cloud document store whose writes wait, while `hold` is set, until Release: a slow network.
+class SlowDocumentStore : public sdk::IDocumentStore {
+ public:
+  bool hold = false;
+  void Release() {
+    for (auto& write : std::exchange(waiting, {})) write.TrySetResult();
+  }
+  engine::Task<std::optional<engine::json::Json>> GetAsync(std::string, std::string) override {
+    co_return std::nullopt;
+  }
+  engine::Task<void> SetAsync(std::string, std::string, engine::json::Json) override {
+    if (!hold) co_return;
+    engine::CompletionSource<void> written;
+    waiting.push_back(written);
+    co_await written.task();
+  }
+
+ private:
+  std::vector<engine::CompletionSource<void>> waiting;
+};
+
 // One phone whose player reaches the account popup from the battle page's settings button, with a scripted Google
-// dialog, the clipboard and a visible loading overlay.
+// dialog and the clipboard.
 class Phone : public fixtures::GameDevice {
  public:
   Phone() {
     sdk::Sdk::Current().Set<sdk::IGoogleSignIn>(google);
     sdk::Sdk::Current().Set<sdk::IClipboard>(clipboard);
     sdk::Sdk::Current().Set<sdk::IBackend>(backend);
-  }
-  // The overlay object the loading screen shows and hides, kept across screens as the loading screen is.
-  void WithOverlay() {
-    overlay = engine::GameObject::Create("LoadingOverlay");
-    overlay->keepAcrossScreens = true;
-    overlay->SetActive(false);
-    LoadingScreen::Instance()->loadingObject = overlay.Get();
   }
   SettingPopup* OpenSettings() {
     auto* page = Home()->root()->GetComponentInChildren<BattleTab>(true);
@@ -62,13 +80,20 @@ class Phone : public fixtures::GameDevice {
     ASSERT_EQ(OpenPopupNames().back(), "ConfirmPopup");
     ASSERT_TRUE(Tap(Popup<ConfirmPopup>(SceneName::ConfirmPopup)->buttonYes.Get()));
   }
+  // The toasts up now, read as the console reads them: the active toasts on the toast layer.
+  static std::vector<std::string> ToastLayerTexts() {
+    std::vector<std::string> texts;
+    if (auto* layer = component_singleton::Stored<ToastManager>().Get())
+      for (Toast* toast : layer->gameObject()->GetComponentsInChildren<Toast>())
+        texts.push_back(toast->_displayText->text);
+    return texts;
+  }
   static bool Shown(const engine::Component* widget) { return widget && widget->gameObject()->activeInHierarchy(); }
-  bool OverlayShown() const { return overlay && overlay->activeSelf(); }
+  static bool OverlayShown() { return LoadingScreen::Instance()->loadingObject->activeInHierarchy(); }
 
   std::shared_ptr<sdk::SimGoogleSignIn> google = std::make_shared<sdk::SimGoogleSignIn>();
   std::shared_ptr<sdk::SimClipboard> clipboard = std::make_shared<sdk::SimClipboard>();
   std::shared_ptr<sdk::SimBackend> backend = std::make_shared<sdk::SimBackend>();
-  engine::Handle<engine::GameObject> overlay;
 };
 
 TEST(AccountEndToEndTest, AGoogleAccountCarriesTheProgressToASecondPhone) {
@@ -78,7 +103,6 @@ TEST(AccountEndToEndTest, AGoogleAccountCarriesTheProgressToASecondPhone) {
     Phone one;
     one.ShareCloudDocuments(cloud.Path());
     one.StartGame([](UserInfo& user) { user.SetResource(ResourceID::Coin, 777); });
-    one.WithOverlay();
     ConnectAccountPopup* popup = one.OpenAccount();
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(one.OpenPopupNames(), std::vector<std::string>{"ConnectAccountPopup"}) << "the settings popup closed";
@@ -121,7 +145,6 @@ TEST(AccountEndToEndTest, AGoogleAccountCarriesTheProgressToASecondPhone) {
     Phone two;
     two.ShareCloudDocuments(cloud.Path());
     two.StartGame();
-    two.WithOverlay();
     EXPECT_EQ(two.User().GetResource(ResourceID::Coin), 0);
     ConnectAccountPopup* popup = two.OpenAccount();
     EXPECT_TRUE(two.Tap(popup->connectAccountButtonAndroid.Get()));
@@ -131,7 +154,11 @@ TEST(AccountEndToEndTest, AGoogleAccountCarriesTheProgressToASecondPhone) {
     fixtures::PostCounter reload(std::string(NT::ReloadUIAfterLoadData));
     two.log.Clear();
     two.ConfirmCloud(popup->loadDataFromCloud.Get());
-    EXPECT_TRUE(two.WaitForToast("Progress loaded"));
+    for (int i = 0; i < 50 && two.root->CurrentScreenName() == SceneName::HomeScene; ++i) two.Pass(100ms);
+    ASSERT_EQ(two.root->CurrentScreenName(), SceneName::LoadingScene) << "the game restarts";
+    two.Pass(100ms);  // the screens of before are gone
+    auto toasts = Phone::ToastLayerTexts();
+    EXPECT_NE(std::find(toasts.begin(), toasts.end(), "Progress loaded"), toasts.end()) << "the toast outlives them";
     EXPECT_EQ(reload.count, 1);
     EXPECT_FALSE(two.OverlayShown());
     two.Pass(2s);
@@ -160,7 +187,6 @@ TEST_F(AccountTest, ACancelledGoogleDialogBindsNothingAndSaysNothing) {
 
 TEST_F(AccountTest, ALoadWithoutACloudCopyKeepsTheProgressAndSaysSo) {
   StartGame([](UserInfo& user) { user.SetResource(ResourceID::Coin, 55); });
-  WithOverlay();
   ConnectAccountPopup* popup = OpenAccount();
   EXPECT_TRUE(Tap(popup->connectAccountButtonAndroid.Get()));
   ASSERT_TRUE(WaitForToast("Signed in"));
@@ -179,7 +205,6 @@ TEST_F(AccountTest, ALoadWithoutACloudCopyKeepsTheProgressAndSaysSo) {
 TEST_F(AccountTest, WithTheBackendDownTheCloudFailsAtOnceAndTheOverlayGoes) {
   backend->status = sdk::DependencyStatus::UnavailableOther;
   StartGame([](UserInfo& user) { user.BindingPlayerId = "acc-1"; });
-  WithOverlay();
   ConnectAccountPopup* popup = OpenAccount();
   ASSERT_TRUE(Shown(popup->saveDataToCloud.Get()));
   ConfirmCloud(popup->saveDataToCloud.Get());
@@ -191,6 +216,33 @@ TEST_F(AccountTest, WithTheBackendDownTheCloudFailsAtOnceAndTheOverlayGoes) {
   EXPECT_TRUE(WaitForToast("No saved progress was found in the cloud"));
   EXPECT_FALSE(OverlayShown());
   EXPECT_EQ(root->CurrentScreenName(), SceneName::HomeScene);
+}
+
+TEST_F(AccountTest, WhileTheCloudSaveRunsTheOverlayTakesEveryTap) {
+  auto store = std::make_shared<SlowDocumentStore>();
+  sdk::Sdk::Current().Set<sdk::IDocumentStore>(store);
+  StartGame([](UserInfo& user) { user.BindingPlayerId = "acc-1"; });
+  ConnectAccountPopup* popup = OpenAccount();
+  EXPECT_FALSE(OverlayShown());
+  store->hold = true;
+  ConfirmCloud(popup->saveDataToCloud.Get());
+  Pass(1s);
+  ASSERT_TRUE(OverlayShown());
+  EXPECT_EQ(OpenPopupNames(), std::vector<std::string>{"ConnectAccountPopup"});
+  for (engine::Button* button : {popup->saveDataToCloud.Get(), popup->loadDataFromCloud.Get(),
+                                 popup->copyIdPlayer.Get(), popup->closeButton.Get(), popup->closePanel.Get()}) {
+    EXPECT_FALSE(engine::EventSystem::CanReceiveTap(button->gameObject())) << button->gameObject()->name;
+    EXPECT_FALSE(Tap(button)) << button->gameObject()->name;
+  }
+  Pass(1s);
+  EXPECT_EQ(OpenPopupNames(), std::vector<std::string>{"ConnectAccountPopup"}) << "neither closed nor confirmed";
+  EXPECT_TRUE(clipboard->text.empty());
+
+  store->Release();
+  for (int i = 0; i < 50 && OverlayShown(); ++i) Pass(100ms);
+  EXPECT_FALSE(OverlayShown()) << "the save ended";
+  EXPECT_TRUE(Tap(popup->copyIdPlayer.Get())) << "taps land again";
+  EXPECT_EQ(clipboard->text, "acc-1");
 }
 
 }  // namespace

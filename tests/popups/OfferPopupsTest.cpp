@@ -150,13 +150,14 @@ TEST_F(OfferPopupsTest, AStackedOfferClosesOnlyItselfWhenBought) {
   User().FlashSaleSaveData().Set(Purple, Running(Day, Day, FlashSalePackType::Purple));
   User().FlashSaleSaveData().Set(GoldA, Running(Day, Day, FlashSalePackType::Gold));
   // As a rune reward popup leaves them: One, then the purple and the gold offer over it.
-  auto* bottom = Open<RuneFlashSaleOnePopup>(SceneName::RuneFlashSaleOnePopup);
+  // Only the top one can be reached: buying it leaves the two below open.
+  Open<RuneFlashSaleOnePopup>(SceneName::RuneFlashSaleOnePopup);
   Open<RuneFlashSalePurplePopup>(SceneName::RuneFlashSalePurplePopup, Purple);
-  Open<RuneFlashSaleGoldPopup>(SceneName::RuneFlashSaleGoldPopup, GoldA);
-  Buy(bottom);
-  EXPECT_EQ(OpenPopupNames(), (std::vector<std::string>{"RuneFlashSalePurplePopup", "RuneFlashSaleGoldPopup"}));
-  EXPECT_TRUE(Record(one.id).isPurchased);
-  EXPECT_FALSE(Record(GoldA).isPurchased);
+  auto* top = Open<RuneFlashSaleGoldPopup>(SceneName::RuneFlashSaleGoldPopup, GoldA);
+  Buy(top);
+  EXPECT_EQ(OpenPopupNames(), (std::vector<std::string>{"RuneFlashSaleOnePopup", "RuneFlashSalePurplePopup"}));
+  EXPECT_TRUE(Record(GoldA).isPurchased);
+  EXPECT_FALSE(Record(one.id).isPurchased);
 }
 
 TEST_F(OfferPopupsTest, ThePremiumPopupSellsTheSkillOnceAndClosesWhenItsOfferIsNotRunning) {

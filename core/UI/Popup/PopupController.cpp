@@ -3,8 +3,11 @@
 #include "core/Utilities/Constants/SoundName.h"
 #include "core/Utilities/Sound/SoundManager.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/ScreenCover.h"
 
 void PopupController::Awake() {
+  // Open over its screen, the popup covers it: what lies beneath takes no tap.
+  engine::BlockScreen(*gameObject());
   engine::Handle<PopupController> self = this;
   for (auto* button : {closeButton.Get(), closeButtonMini.Get()})
     if (button)

@@ -16,6 +16,10 @@ engine::Sprite ResourceSprite(ResourceID id) {
 
 void ToastManager::Awake() {
   MonoSingleton::Awake();
+  // The toast layer is kept across screens: a toast shown just before a screen change (the cloud load's
+  // "load_success" before the restart) stays up for its time.
+  if (component_singleton::Stored<ToastManager>().Get() == this && !transform()->parent())
+    gameObject()->keepAcrossScreens = true;
   ToastTemplates::RegisterMissing();
 }
 
@@ -38,7 +42,7 @@ engine::Task<void> ToastManager::ShowToast(ToastVisualType type, EndCallback onE
   auto& queue = _toastQueueDictionary.at(type).queue;
   Toast* toast = nullptr;
   while (!toast && !queue.empty()) {
-    toast = queue.front().Get();  // idle toasts of a screen that went are gone
+    toast = queue.front().Get();  // idle toasts left at an anchor of a screen that went are gone
     queue.pop_front();
   }
   if (!toast) {

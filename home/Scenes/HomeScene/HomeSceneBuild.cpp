@@ -5,7 +5,10 @@
 #include "core/UI/Badge/UIBadge.h"
 #include "core/Utilities/Localization/LocalizationUtils.h"
 #include "engine/core/GameObject.h"
+#include "engine/device/Screen.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Toggle.h"
+#include "home/Locks/LockCover.h"
 #include "home/Locks/LockFeatureBattleCount.h"
 #include "home/Locks/LockFeatureTimeline.h"
 #include "home/Locks/SoftTutorial.h"
@@ -24,11 +27,12 @@
 //   ResourceBar/CoinCounter and ResourceBar/GemCounter (each with Value text and Icon image),
 //   ContentView with the pages DungeonTab (see DungeonTab.h), UpgradeTab, BattleTab (see BattleTabBuild.cpp), GachaTab
 //   (see GachaTab.h), StoreTab (see StoreTab.h), TabBar with the buttons TabDungeon, TabUpgrade, TabBattle,
-//   TabGacha, TabStore, each a toggle with its Name text, Icon image and Badge red dot (its Mark under it);
-//   TabStore/Lock covers the store until enough battles, TabDungeon/Lock (a button with its Text) the dungeons until
-//   their timeline, TabUpgrade/Tutorial/Arrow points at the upgrade page. DailyRewards with the LuckyWheelButton and
-//   the SevenDayLoginButton, which show and hide themselves. PopupManager with the in-screen popups
-//   RuneGachaRatePopup and RuneTotalBoostPopup (inactive until shown).
+//   TabGacha, TabStore, each a toggle with its Name text, Icon image and Badge red dot (its Mark under it), side by
+//   side along the screen's bottom edge; TabStore/Lock covers the store until enough battles, TabDungeon/Lock (a
+//   button with its Text) the dungeons until their timeline, each lying over its tab and taking the taps on it;
+//   TabUpgrade/Tutorial/Arrow points at the upgrade page. DailyRewards with the LuckyWheelButton and the
+//   SevenDayLoginButton, which show and hide themselves. PopupManager with the in-screen popups RuneGachaRatePopup and
+//   RuneTotalBoostPopup (inactive until shown).
 namespace {
 
 using engine::GameObject;
@@ -50,6 +54,7 @@ constexpr std::array<TabSpec, 5> Tabs{{
 
 constexpr int StoreUnlockBattles = 3;
 constexpr int DungeonUnlockTimeline = 2;
+constexpr float TabBarHeight = 200;
 
 template <class T>
 T* AddChild(const std::string& name, engine::Transform* parent) {
@@ -58,6 +63,24 @@ T* AddChild(const std::string& name, engine::Transform* parent) {
 
 UITabBtn* TabButton(const UITabController& bar, int index) {
   return bar.transform()->Children().at(static_cast<std::size_t>(index))->gameObject()->GetComponent<UITabBtn>();
+}
+
+// The tab bar runs along the screen's bottom edge, its buttons side by side in equal widths, clear of the pages'
+// controls above it.
+void LayOutTabBar(UITabController& bar) {
+  const engine::Screen& screen = engine::Screen::Current();
+  const float width = static_cast<float>(screen.width), height = static_cast<float>(screen.height);
+  auto* barArea = bar.gameObject()->GetComponent<engine::RectTransform>();
+  if (!barArea) barArea = bar.gameObject()->AddComponent<engine::RectTransform>();
+  barArea->sizeDelta = {width, TabBarHeight};
+  bar.transform()->localPosition = {0, (TabBarHeight - height) / 2, 0};
+  const auto& tabs = bar.transform()->Children();
+  const float tabWidth = width / static_cast<float>(tabs.size());
+  for (std::size_t i = 0; i < tabs.size(); ++i) {
+    auto* area = tabs[i]->gameObject()->AddComponent<engine::RectTransform>();
+    area->sizeDelta = {tabWidth, TabBarHeight};
+    tabs[i]->localPosition = {(static_cast<float>(i) + 0.5f) * tabWidth - width / 2, 0, 0};
+  }
 }
 
 // The store opens after the third battle (or at once when the remote shop switch names this version); the dungeons
@@ -70,6 +93,7 @@ void AddLocksAndArrows(const UITabController& bar) {
   battles->toggle = store->gameObject()->GetComponent<engine::Toggle>();
   battles->uiTabBtn = store;
   battles->additionControlByRemoteConfigShop = true;
+  CoverControl(*storeLock, *store->gameObject());
 
   UITabBtn* dungeon = TabButton(bar, HomeScene::DungeonTabIndex);
   GameObject* dungeonLock = GameObject::Create("Lock", dungeon->transform());
@@ -77,6 +101,7 @@ void AddLocksAndArrows(const UITabController& bar) {
   timeline->timelineCondition = DungeonUnlockTimeline;
   timeline->timelineText = AddChild<engine::Text>("Text", dungeonLock->transform());
   timeline->toastButton = dungeonLock->AddComponent<engine::Button>();
+  CoverControl(*dungeonLock, *dungeon->gameObject());
 
   UI::Tutorial::SoftTutorial::AddTo(TabButton(bar, HomeScene::UpgradeTabIndex)->transform(),
                                     SoftTutorialType::FirstUpgradeTab);
@@ -109,6 +134,7 @@ engine::Controller* HomeScene::Build(GameObject& root) {
   tabBar->defaultTab = BattleTabIndex;
   for (const TabSpec& spec : Tabs)
     UITabBtn::Create(tabBar->transform(), spec.buttonName, spec.viewName, spec.nameKey, spec.badge);
+  LayOutTabBar(*tabBar);
   AddLocksAndArrows(*tabBar);
   scene->tabController = tabBar;
 

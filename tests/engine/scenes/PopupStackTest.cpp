@@ -1,4 +1,6 @@
 #include "SceneManagerFixture.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
 
 namespace scenes_test {
 namespace {
@@ -26,6 +28,28 @@ TEST_F(PopupStackTest, PopupsStackInOpeningOrderWithTheirData) {
   // The screen below stays shown under its popups.
   EXPECT_TRUE(Get("Home")->IsShown());
   EXPECT_EQ(Get("Offer")->root()->transform()->GetSiblingIndex(), 2);
+}
+
+TEST_F(PopupStackTest, TheTopPopupCoversEverythingBelowIt) {
+  auto reachable = [](Probe* p) { return EventSystem::CanReceiveTap(p->closeButton->gameObject()); };
+  EXPECT_TRUE(reachable(Get("Home")));
+  manager->ShowPopup("Confirm");
+  manager->ShowPopup("Reward");
+  EXPECT_FALSE(reachable(Get("Home")));
+  EXPECT_FALSE(reachable(Get("Confirm")));
+  EXPECT_TRUE(reachable(Get("Reward"))) << "its contents lie above its close panel";
+  EXPECT_EQ(Get("Reward")->closePanel->transform()->GetSiblingIndex(), 0);
+  TakeJournal();
+  EXPECT_FALSE(Get("Confirm")->closeButton->Click()) << "the backdrop above it takes the tap";
+  EXPECT_EQ(PopupNames(), (Journal{"Confirm", "Reward"}));
+
+  // A close panel that catches taps is the backdrop: a tap beside the popup's contents closes the popup.
+  Get("Reward")->closePanel->gameObject()->AddComponent<Image>();
+  EXPECT_FALSE(Get("Home")->closeButton->Click());
+  EXPECT_EQ(TakeJournal(), (Journal{"Reward.back", "Reward.hide"}));
+  EXPECT_TRUE(reachable(Get("Confirm")));
+  manager->Close(true);
+  EXPECT_TRUE(reachable(Get("Home")));
 }
 
 TEST_F(PopupStackTest, BackKeyClosesTheTopPopupThroughItsBackKeyOperation) {

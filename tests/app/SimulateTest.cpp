@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "app/BuildId.h"
 #include "app/simulate/ResultsFile.h"
 #include "fixtures/TempDir.h"
 
@@ -79,7 +78,9 @@ TEST(SimulateTest, WorkersShareTheRunWithoutChangingItsResults) {
   EXPECT_EQ(results.records[0].seed, 11u);
   EXPECT_EQ(results.records[7].player, 3);
   EXPECT_EQ(results.records[7].seed, 14u);
-  EXPECT_EQ(results.header, (RunHeader{4, 2, {}, 11, TablesDigest(LB_SOURCE_DIR "/assets"), BuildId()}));
+  // The program's build id is its own: this test binary may have been linked at another build.
+  EXPECT_FALSE(results.header.build.empty());
+  EXPECT_EQ(results.header, (RunHeader{4, 2, {}, 11, TablesDigest(LB_SOURCE_DIR "/assets"), results.header.build}));
   EXPECT_EQ(dir.Read("four.jsonl"), dir.Read("one.jsonl"));
   EXPECT_EQ(four.out, one.out);
   EXPECT_NE(one.out.find("4 players, 8 battles"), std::string::npos) << one.out;

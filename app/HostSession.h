@@ -32,7 +32,8 @@ class HostSession {
   void Step();
   // Steps until the home screen shows (true) or the start-up fails (false, with its cause).
   bool StartUp(std::string& failure);
-  // The cause of a start-up that has failed; empty while it runs or after it succeeded.
+  // The cause of a start-up that has failed (or cannot start: an unreadable settings file); empty while it runs or
+  // after it succeeded.
   std::string StartupFailure() const;
   bool AtHome() const { return reachedHome; }
   // The application closes: the quit save runs. Returns the exit status: 0, or 3 after naming on the error output
@@ -48,6 +49,7 @@ class HostSession {
   bool simulatedClock = false;
   OutsideRequests requests;
   bool reachedHome = false;
+  std::string settingsFailure;
   FramePacer pacer;
   std::optional<int> quitStatus;
 };

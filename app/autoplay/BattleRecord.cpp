@@ -1,5 +1,11 @@
 #include "app/autoplay/BattleRecord.h"
 
+#include <algorithm>
+#include <limits>
+#include <stdexcept>
+
+#include "app/CommandLine.h"
+#include "app/simulate/CheckedJson.h"
 #include "engine/io/Json.h"
 
 std::string ToJsonLine(const BattleRecord& r) {
@@ -21,22 +27,24 @@ std::optional<BattleRecord> FromJsonLine(const std::string& line, std::string& e
   auto j = engine::json::TryParse(line, &error);
   if (!j) return std::nullopt;
   try {
-    auto whole = [&](const char* key) {
-      const auto& v = j->at(key);
-      if (!v.is_number_integer()) throw std::runtime_error(std::string(key) + " is not a whole number");
-      return v.get<std::int64_t>();
-    };
+    if (!j->is_object()) throw std::runtime_error("not an object");
+    constexpr std::int64_t kInt = std::numeric_limits<int>::max();
     BattleRecord r;
-    r.player = static_cast<int>(whole("player"));
-    r.seed = static_cast<std::uint32_t>(whole("seed"));
-    r.battle = static_cast<int>(whole("battle"));
-    r.kind = j->at("kind").get<std::string>();
+    r.player = static_cast<int>(WholeMember(*j, "player", 0, kMaxPlayers - 1));
+    r.seed = static_cast<std::uint32_t>(WholeMember(*j, "seed", 0, std::numeric_limits<std::uint32_t>::max()));
+    r.battle = static_cast<int>(WholeMember(*j, "battle", 1, kMaxBattles));
+    r.kind = TextMember(*j, "kind");
+    // A word, so a forged kind cannot bring markup or control bytes into a summary.
+    if (r.kind.empty() || r.kind.size() > 32 ||
+        !std::all_of(r.kind.begin(), r.kind.end(), [](char c) { return c >= 'a' && c <= 'z'; }))
+      throw std::runtime_error("kind is not a word of lower-case letters");
+    if (!j->contains("won") || !j->at("won").is_boolean()) throw std::runtime_error("won is not true or false");
     r.won = j->at("won").get<bool>();
-    r.timeline = static_cast<int>(whole("timeline"));
-    r.age = static_cast<int>(whole("age"));
-    r.playerAge = static_cast<int>(whole("playerAge"));
-    r.seconds = engine::json::ToFloat(j->at("seconds"));
-    r.coins = whole("coins");
+    r.timeline = static_cast<int>(WholeMember(*j, "timeline", 0, kInt));
+    r.age = static_cast<int>(WholeMember(*j, "age", 0, kInt));
+    r.playerAge = static_cast<int>(WholeMember(*j, "playerAge", 0, kInt));
+    r.seconds = SecondsMember(*j, "seconds");
+    r.coins = WholeMember(*j, "coins", 0, std::numeric_limits<std::int64_t>::max());
     return r;
   } catch (const std::exception& e) {
     error = e.what();

@@ -8,7 +8,8 @@
 enum class HostCommand { Idle, Play, Autoplay, Simulate, Merge };
 
 struct PlayOptions {
-  std::string script;  // empty: standard input
+  std::string script;        // empty: standard input
+  bool logToStderr = false;  // the game's log on the error output instead of the data folder's log file
 };
 
 struct AutoplayOptions {

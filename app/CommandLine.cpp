@@ -116,6 +116,11 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
   try {
     app.parse(reversed);
   } catch (const CLI::CallForHelp&) {
+    // A sub-command's help also lists the options every sub-command takes.
+    if (auto chosen = app.get_subcommands(); !chosen.empty())
+      return {std::nullopt, 0,
+              chosen.front()->help() + "\nThe options every sub-command takes:" +
+                  CLI::Formatter().make_groups(&app, CLI::AppFormatMode::Normal)};
     return {std::nullopt, 0, app.help()};
   } catch (const CLI::CallForAllHelp&) {
     return {std::nullopt, 0, app.help("", CLI::AppFormatMode::All)};

@@ -35,6 +35,14 @@ void AddCommonOptions(CLI::App& app, HostOptions& o) {
   app.add_option("--store-ready", o.sdk.storeReady, "simulated store initialises or not; default yes")
       ->transform(CLI::CheckedTransformer(yesNo))
       ->option_text("yes|no");
+  using Answer = SdkOptions::StoreAnswer;
+  static const std::map<std::string, Answer> answers{
+      {"buy", Answer::Buy}, {"cancel", Answer::Cancel}, {"fail", Answer::Fail}, {"defer", Answer::Defer}};
+  app.add_option("--store-answer", o.sdk.storeAnswer,
+                 "simulated store answers every purchase so, at once; default: play shows the store's purchase "
+                 "sheet, the others buy")
+      ->transform(CLI::CheckedTransformer(answers))
+      ->option_text("buy|cancel|fail|defer");
   app.add_option("--sign-in", o.sdk.signInFails, "simulated anonymous sign-in succeeds or is refused; default ok")
       ->transform(CLI::CheckedTransformer(okFail))
       ->option_text("ok|fail");
@@ -84,6 +92,11 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
   auto* play = app.add_subcommand("play", "play the game as text: taps, waits, the back key");
   play->add_option("--script", line.play.script, "read the commands from this file instead of standard input")
       ->check(CLI::ExistingFile);
+  static const std::map<std::string, bool> logTo{{"file", false}, {"stderr", true}};
+  play->add_option("--log", line.play.logToStderr,
+                   "the game's log lines: the data folder's lanebattle.log (default) or the error output")
+      ->transform(CLI::CheckedTransformer(logTo))
+      ->option_text("file|stderr");
 
   auto* autoplay = app.add_subcommand("autoplay", "a bot plays the game through its screens");
   autoplay->add_option("--battles", line.autoplay.battles, "battles to play")
@@ -104,6 +117,11 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
   try {
     app.parse(reversed);
   } catch (const CLI::CallForHelp&) {
+    // A sub-command's help also lists the options every sub-command takes.
+    if (auto chosen = app.get_subcommands(); !chosen.empty())
+      return {std::nullopt, 0,
+              chosen.front()->help() + "\nThe options every sub-command takes:" +
+                  CLI::Formatter().make_groups(&app, CLI::AppFormatMode::Normal)};
     return {std::nullopt, 0, app.help()};
   } catch (const CLI::CallForAllHelp&) {
     return {std::nullopt, 0, app.help("", CLI::AppFormatMode::All)};

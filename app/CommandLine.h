@@ -12,7 +12,8 @@ inline constexpr int kMaxPlayers = 1000000;
 inline constexpr int kMaxBattles = 100000;
 
 struct PlayOptions {
-  std::string script;  // empty: standard input
+  std::string script;        // empty: standard input
+  bool logToStderr = false;  // the game's log on the error output instead of the data folder's log file
 };
 
 struct AutoplayOptions {

@@ -51,6 +51,23 @@ void ScriptSdks(const SdkOptions& options) {
   auto store = std::make_shared<sdk::SimStoreSdk>(
       std::filesystem::path(engine::Application::Current().persistentDataPath) / sdk::SimStoreSdk::FileName);
   store->available = options.storeReady;
+  using Answer = SdkOptions::StoreAnswer;
+  switch (options.storeAnswer.value_or(Answer::Buy)) {
+    case Answer::Sheet:
+      store->purchaseSheet = true;
+      break;
+    case Answer::Buy:
+      break;
+    case Answer::Cancel:
+      store->unqueued = sdk::SimStoreSdk::Failed(sdk::PurchaseFailureReason::UserCancelled);
+      break;
+    case Answer::Fail:
+      store->unqueued = sdk::SimStoreSdk::Failed(sdk::PurchaseFailureReason::PaymentDeclined);
+      break;
+    case Answer::Defer:
+      store->unqueued = sdk::SimStoreSdk::Deferred();
+      break;
+  }
   registry.Set<sdk::IStoreSdk>(store);
   auto& auth = dynamic_cast<sdk::SimAuth&>(registry.Get<sdk::IAuth>());
   if (options.signInFails) auth.anonymousOutcome = sdk::SimAuth::Outcome::AuthError;
@@ -88,8 +105,7 @@ HostSession::HostSession(const HostOptions& options, std::optional<UtcTime> cloc
 
 HostSession::~HostSession() = default;
 
-void HostSession::Step() {
-  const float dt = engine::Engine::kDefaultDelta;
+void HostSession::Step(float dt) {
   if (requests == OutsideRequests::Awaited)
     while (engine::HttpClient::InFlight() > 0 && !host.HasPostedWork())
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -134,11 +150,21 @@ int HostSession::Quit() {
   // A phone's application loses focus before it closes; the reminders are scheduled then.
   engine::Application::Current().RaiseFocus(false);
   engine::Application::Current().RaiseQuit();
-  quitStatus = 0;
-  if (auto* persistence = DataPersistenceManager::Instance())
-    for (const std::string& record : persistence->UnsavedRecords()) {
-      std::cerr << "lanebattle: not saved: " << record << "\n";
-      quitStatus = 3;
-    }
+  if (auto* persistence = DataPersistenceManager::Instance()) unsaved = persistence->UnsavedRecords();
+  for (const std::string& record : unsaved) std::cerr << "lanebattle: not saved: " << record << "\n";
+  quitStatus = unsaved.empty() ? 0 : 3;
   return *quitStatus;
 }
+
+void HostSession::Focus(bool focused) {
+  auto& app = engine::Application::Current();
+  if (focused) {
+    app.RaisePause(false);
+    app.RaiseFocus(true);
+  } else {
+    app.RaiseFocus(false);
+    app.RaisePause(true);
+  }
+}
+
+bool HostSession::Focused() const { return engine::Application::Current().isFocused(); }

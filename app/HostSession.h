@@ -2,6 +2,7 @@
 #include <chrono>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/FramePacer.h"
 #include "app/HostOptions.h"
@@ -27,9 +28,9 @@ class HostSession {
   HostSession(const HostSession&) = delete;
   HostSession& operator=(const HostSession&) = delete;
 
-  // One frame of the default delta, kept to the wall clock with --realtime or while an HTTP request is in flight
-  // (or, awaiting requests, held until its answer is in).
-  void Step();
+  // One frame (of the default delta unless given), kept to the wall clock with --realtime or while an HTTP request is
+  // in flight (or, awaiting requests, held until its answer is in).
+  void Step(float dt = engine::Engine::kDefaultDelta);
   // Steps until the home screen shows (true) or the start-up fails (false, with its cause).
   bool StartUp(std::string& failure);
   // The cause of a start-up that has failed (or cannot start: an unreadable settings file); empty while it runs or
@@ -39,6 +40,11 @@ class HostSession {
   // The application closes: the quit save runs. Returns the exit status: 0, or 3 after naming on the error output
   // each record and file the save could not write. Later calls return the same status.
   int Quit();
+  // The records the quit save could not write; empty before Quit and after a whole save.
+  const std::vector<std::string>& Unsaved() const { return unsaved; }
+  // The application goes to the background (focus lost, then paused) or comes back to the front, as on a phone.
+  void Focus(bool focused);
+  bool Focused() const;
 
   engine::Engine& engine() { return host; }
   RootScene& root() { return *rootScene; }
@@ -52,6 +58,7 @@ class HostSession {
   std::string settingsFailure;
   FramePacer pacer;
   std::optional<int> quitStatus;
+  std::vector<std::string> unsaved;
 };
 
 // The device clock start of a reproducible run: the same for every run, so a seed replays a whole game.

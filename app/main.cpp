@@ -33,7 +33,7 @@ int main(int argc, char** argv) {
         std::cerr << "lanebattle: " << error << "\n";
         return 2;
       }
-      return RunPlay(line.host, *reader, std::cout);
+      return RunPlay(line.host, line.play, *reader, std::cout);
     }
     case HostCommand::Autoplay:
       return RunAutoplay(line.host, line.autoplay, std::cout);

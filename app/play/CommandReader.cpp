@@ -17,9 +17,19 @@ class EchoedReader : public CommandReader {
   EchoedReader(std::istream& in, std::ostream& echo) : in(in), echo(echo) {}
   std::optional<std::string> Next() override {
     std::string line;
-    if (!std::getline(in, line)) return std::nullopt;
+    for (int c = in.get(); c != '\n'; c = in.get()) {
+      if (c == std::char_traits<char>::eof()) {
+        if (line.empty()) return std::nullopt;
+        break;
+      }
+      if (line.size() == kLongestLine) {
+        failure = "a command line is longer than " + std::to_string(kLongestLine) + " bytes";
+        return std::nullopt;
+      }
+      line += static_cast<char>(c);
+    }
     if (!line.empty() && line.back() == '\r') line.pop_back();
-    echo << kPrompt << line << "\n";
+    echo << kPrompt << Escaped(line) << "\n";
     return line;
   }
 
@@ -45,12 +55,31 @@ class TerminalReader : public CommandReader {
     if (!raw) return std::nullopt;
     std::string line(raw);
     std::free(raw);
+    if (line.size() > kLongestLine) {
+      failure = "a command line is longer than " + std::to_string(kLongestLine) + " bytes";
+      return std::nullopt;
+    }
     if (!line.empty()) add_history(line.c_str());
     return line;
   }
 };
 
 }  // namespace
+
+std::string Escaped(const std::string& line) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string out;
+  for (unsigned char c : line) {
+    if (c < 0x20 || c == 0x7f) {
+      out += "\\x";
+      out += kHex[c >> 4];
+      out += kHex[c & 15];
+    } else {
+      out += static_cast<char>(c);
+    }
+  }
+  return out;
+}
 
 std::unique_ptr<CommandReader> StreamCommandReader(std::istream& in, std::ostream& echo) {
   return std::make_unique<EchoedReader>(in, echo);

@@ -6,19 +6,39 @@
 
 #include "app/HostSession.h"
 #include "app/play/BattleText.h"
+#include "app/play/CommandReader.h"
 #include "app/play/ScreenTaps.h"
+#include "battle/GameServices/GameServices.h"
 #include "core/Data/DataPersistenceManager.h"
 #include "core/Data/Player.h"
 #include "core/Scenes/RootScene.h"
 #include "core/UI/Toast/ToastManager.h"
+#include "engine/core/Engine.h"
+#include "engine/io/HttpClient.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/InputField.h"
+#include "sdk/Sdk.h"
+#include "sdk/notifications/LocalNotifications.h"
+#include "sdk/store/PurchaseSheet.h"
 
 namespace {
 
 constexpr const char* kHelp =
-    "commands: N or NAME (tap that widget), hold N S (press it for S seconds), type N TEXT (fill an input field),\n"
-    "          wait S (S game seconds pass), back (the device back key), save, quit, help\n";
+    "commands:\n"
+    "  N or NAME        tap widget N (or the widget of that name)\n"
+    "  hold N S         press a hold-to-repeat widget for S game seconds\n"
+    "  type N TEXT      fill an input field\n"
+    "  wait S           S game seconds pass (at most 2592000, 30 days)\n"
+    "  back             the device back key (it also cancels the store's purchase sheet)\n"
+    "  pause, resume    the game loses or regains focus (its reminders are scheduled, or cleared)\n"
+    "  open-reminder N  open the game from the delivered reminder N\n"
+    "  save             save now\n"
+    "  quit             close the game (its quit save runs)\n"
+    "  help             this list\n";
+
+// Waits longer than this pass at home in steps of kCoarseStep seconds: a week is one command.
+constexpr double kFineSeconds = 60;
+constexpr float kCoarseStep = 10;
 
 std::string Counters() {
   std::ostringstream out;
@@ -37,6 +57,7 @@ std::string Line(int number, const ScreenWidget& w) {
   if (!w.label.empty()) out << " \"" << w.label << "\"";
   if (w.kind == ScreenWidget::Kind::Toggle) out << (w.on ? " (on)" : " (off)");
   if (w.kind == ScreenWidget::Kind::Input) out << " (input)";
+  if (!w.mark.empty()) out << " (" << w.mark << ")";
   if (w.holdable) out << " (hold)";
   if (!w.interactable) out << " (disabled)";
   if (w.redDot == 0) out << " (!)";
@@ -44,25 +65,52 @@ std::string Line(int number, const ScreenWidget& w) {
   return out.str();
 }
 
-bool ParseSeconds(const std::string& text, float& seconds) {
+// Seconds as typed: a finite number, 0 or more. The range is the caller's.
+bool ParseSeconds(const std::string& text, double& seconds) {
   auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), seconds);
-  return ec == std::errc() && end == text.data() + text.size() && std::isfinite(seconds) && seconds >= 0 &&
-         seconds <= 24 * 3600;
+  return ec == std::errc() && end == text.data() + text.size() && std::isfinite(seconds) && seconds >= 0;
+}
+
+sdk::SimLocalNotifications* Reminders() {
+  return dynamic_cast<sdk::SimLocalNotifications*>(&sdk::Sdk::Current().Get<sdk::ILocalNotifications>());
 }
 
 }  // namespace
 
 PlayConsole::PlayConsole(HostSession& session, std::ostream& out) : session(session), out(out) {}
 
-std::vector<ScreenWidget> PlayConsole::Widgets() const { return ReachableWidgets(session.root()); }
+std::vector<ScreenWidget> PlayConsole::Widgets() const {
+  auto widgets = ReadShownScreen(session.root()).view.widgets;
+  LabelBattleWidgets(widgets);
+  return widgets;
+}
+
+void PlayConsole::Settle() {
+  // Settled: the same widgets for half a second; a start-up still moving after ten is printed as it is.
+  constexpr int kStillFrames = 30, kMostFrames = 600;
+  std::vector<std::string> last;
+  for (int frame = 0, still = 0; frame < kMostFrames && still < kStillFrames; ++frame) {
+    std::vector<std::string> now;
+    for (const ScreenWidget& w : Widgets()) now.push_back(w.name + "\n" + w.label);
+    still = now == last ? still + 1 : 0;
+    last = std::move(now);
+    session.Step();
+    ReportNewToasts();
+  }
+}
 
 void PlayConsole::Print() {
-  RootScene& root = session.root();
-  out << "== " << root.CurrentScreenName();
-  for (auto& popup : root.OpenPopups()) out << " > " << popup.name;
+  ShownScreen shown = ReadShownScreen(session.root());
+  LabelBattleWidgets(shown.view.widgets);
+  out << "==";
+  for (std::size_t i = 0; i < shown.layers.size(); ++i) out << (i == 0 ? " " : " > ") << shown.layers[i];
   out << " ==\n" << Counters() << "\n" << BattleText();
-  auto widgets = Widgets();
-  for (std::size_t i = 0; i < widgets.size(); ++i) out << Line(static_cast<int>(i + 1), widgets[i]) << "\n";
+  for (const ScreenLine& line : shown.view.lines) {
+    if (line.widget < 0)
+      out << "    " << line.texts << "\n";
+    else
+      out << Line(line.widget + 1, shown.view.widgets[static_cast<std::size_t>(line.widget)]) << "\n";
+  }
   out.flush();
 }
 
@@ -86,11 +134,18 @@ void PlayConsole::ReportNewToasts() {
   shownToasts = std::move(now);
 }
 
-void PlayConsole::Pass(float seconds) {
-  const int frames = static_cast<int>(std::ceil(seconds / engine::Engine::kDefaultDelta - 1e-3f));
-  for (int i = 0; i < frames; ++i) {
-    session.Step();
+void PlayConsole::Pass(double seconds) {
+  const float dt = engine::Engine::kDefaultDelta;
+  double left = seconds - 1e-3 * dt;
+  while (left > 0) {
+    // A fight, an outside request or the wait's last minute runs frame by frame; the rest of a long wait in coarse
+    // steps, so a week is one command (the per-second autosave then runs once a step).
+    const bool fine = left <= kFineSeconds || GameServices::Instance().gameState() != GameState::Lobby ||
+                      engine::HttpClient::InFlight() > 0;
+    const float step = fine ? dt : static_cast<float>(std::min<double>(kCoarseStep, left - kFineSeconds + dt));
+    session.Step(step);
     ReportNewToasts();
+    left -= step;
   }
 }
 
@@ -100,12 +155,12 @@ const ScreenWidget* PlayConsole::Find(const std::vector<ScreenWidget>& widgets, 
   if (ec == std::errc() && end == ref.data() + ref.size()) {
     if (number >= 1 && number <= static_cast<int>(widgets.size()))
       return &widgets[static_cast<std::size_t>(number - 1)];
-    out << "no widget " << ref << " on this screen\n";
+    out << "no widget " << Escaped(ref) << " on this screen\n";
     return nullptr;
   }
   for (auto& w : widgets)
     if (w.name == ref) return &w;
-  out << "no widget named " << ref << " on this screen\n";
+  out << "no widget named " << Escaped(ref) << " on this screen\n";
   return nullptr;
 }
 
@@ -126,9 +181,9 @@ bool PlayConsole::Tap(const std::string& ref) {
 }
 
 bool PlayConsole::Hold(const std::string& ref, const std::string& secondsText) {
-  float seconds = 0;
-  if (!ParseSeconds(secondsText, seconds)) {
-    out << "hold needs a widget and a number of seconds\n";
+  double seconds = 0;
+  if (!ParseSeconds(secondsText, seconds) || seconds > kLongestWait) {
+    out << "hold needs a widget and a number of seconds (at most " << static_cast<long long>(kLongestWait) << ")\n";
     return false;
   }
   auto widgets = Widgets();
@@ -159,6 +214,82 @@ bool PlayConsole::Type(const std::string& ref, const std::string& text) {
   return true;
 }
 
+bool PlayConsole::Wait(const std::string& secondsText) {
+  double seconds = 0;
+  if (!ParseSeconds(secondsText, seconds)) {
+    out << "wait needs a number of seconds\n";
+    return false;
+  }
+  if (seconds > kLongestWait) {
+    out << "wait takes at most " << static_cast<long long>(kLongestWait) << " seconds (30 days)\n";
+    return false;
+  }
+  Pass(seconds);
+  return true;
+}
+
+bool PlayConsole::Back() {
+  // The back key dismisses the store's sheet, as a phone's does, before the game sees it.
+  if (auto* sheet = engine::Engine::Current().scene().FindObjectOfType<sdk::PurchaseSheet>())
+    sheet->Choose(sdk::PurchaseSheet::Answer::Cancel);
+  else
+    session.root().HandleBackKey();
+  Pass(kTapSeconds);
+  return true;
+}
+
+bool PlayConsole::Focus(bool focused) {
+  if (session.Focused() == focused) {
+    out << (focused ? "the game is in front already\n" : "the game is paused already\n");
+    return false;
+  }
+  session.Focus(focused);
+  Pass(kTapSeconds);
+  if (focused) return true;
+  out << "the game is paused (resume brings it back)\n";
+  if (auto* reminders = Reminders())
+    for (const auto& [id, r] : reminders->Notifications())
+      out << "reminder " << id << ": \"" << r.Notification.Title << "\" " << r.Notification.Text << " ("
+          << (reminders->CheckScheduledNotificationStatus(id) == sdk::NotificationStatus::Delivered ? "delivered"
+                                                                                                    : "scheduled")
+          << ")\n";
+  return false;
+}
+
+bool PlayConsole::OpenReminder(const std::string& idText) {
+  int id = 0;
+  auto [end, ec] = std::from_chars(idText.data(), idText.data() + idText.size(), id);
+  auto* reminders = Reminders();
+  if (ec != std::errc() || end != idText.data() + idText.size() || !reminders) {
+    out << "open-reminder needs the number of a reminder\n";
+    return false;
+  }
+  if (reminders->CheckScheduledNotificationStatus(id) != sdk::NotificationStatus::Delivered) {
+    out << "reminder " << idText << " has not been delivered\n";
+    return false;
+  }
+  if (session.Focused()) {
+    out << "the game is in front: pause it first, as a reminder is opened from outside the game\n";
+    return false;
+  }
+  reminders->OpenFrom(id);
+  session.Focus(true);
+  Pass(kTapSeconds);
+  return true;
+}
+
+void PlayConsole::Quit() {
+  session.Quit();
+  const std::vector<std::string>& unsaved = session.Unsaved();
+  if (unsaved.empty()) {
+    out << "the game quit (saved)\n";
+    return;
+  }
+  out << "the game quit, but its last save failed; not saved:";
+  for (const std::string& record : unsaved) out << " " << record;
+  out << "\n";
+}
+
 bool PlayConsole::Run(const std::string& line) {
   std::istringstream in(line);
   std::string command, first;
@@ -169,25 +300,21 @@ bool PlayConsole::Run(const std::string& line) {
   std::getline(in >> std::ws, rest);
   bool changed = false;
   if (command == "quit") {
-    session.Quit();
-    out << "the game quit (saved)\n";
+    Quit();
     return false;
   } else if (command == "help") {
     out << kHelp;
     return true;
   } else if (command == "wait") {
-    float seconds = 0;
-    if (!rest.empty() || !ParseSeconds(first, seconds)) {
-      out << "wait needs a number of seconds\n";
-      return true;
-    }
-    Pass(seconds);
-    changed = true;
-  } else if (command == "back") {
-    session.root().HandleBackKey();
-    Pass(kTapSeconds);
-    changed = true;
-  } else if (command == "save") {
+    if (!rest.empty()) first.clear();
+    changed = Wait(first);
+  } else if (command == "back" && first.empty()) {
+    changed = Back();
+  } else if ((command == "pause" || command == "resume") && first.empty()) {
+    changed = Focus(command == "resume");
+  } else if (command == "open-reminder" && rest.empty()) {
+    changed = OpenReminder(first);
+  } else if (command == "save" && first.empty()) {
     try {
       DataPersistenceManager::Instance()->ForceSaveGameData();
       out << "saved\n";
@@ -202,7 +329,7 @@ bool PlayConsole::Run(const std::string& line) {
   } else if (first.empty()) {
     changed = Tap(command);
   } else {
-    out << "unknown command: " << line << " (help lists the commands)\n";
+    out << "unknown command: " << Escaped(line) << " (help lists the commands)\n";
   }
   if (changed) Print();
   return true;

@@ -1,26 +1,61 @@
 #include "app/play/ScreenTaps.h"
 
 #include "core/Scenes/RootScene.h"
+#include "core/UI/LoadingScreen.h"
+#include "engine/core/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Toggle.h"
+#include "home/UI/PopupUpdateVersion.h"
+#include "sdk/store/PurchaseSheet.h"
+#include "services/Cheat/CheatControl.h"
 
-std::vector<ScreenWidget> ReachableWidgets(RootScene& root) {
-  std::vector<engine::Controller*> layers;
-  if (auto* popup = root.TopPopup()) {
-    layers.push_back(popup);
-  } else {
-    if (auto* screen = root.CurrentScreen()) layers.push_back(screen);
-    if (auto* menu = root.Find(root.CurrentMenuName())) layers.push_back(menu);
-  }
-  std::vector<ScreenWidget> all;
-  for (engine::Controller* c : layers) {
-    if (!c->root()) continue;
-    auto widgets = ReadWidgets(*c->root());
-    all.insert(all.end(), widgets.begin(), widgets.end());
-  }
-  return all;
+namespace {
+
+template <class T>
+const engine::GameObject* Shown(const T* part) {
+  return part && part->gameObject()->activeInHierarchy() ? part->gameObject() : nullptr;
 }
+
+// The overlays above every screen and popup, in drawing order, when shown.
+std::vector<const engine::GameObject*> Overlays() {
+  const engine::Scene& scene = engine::Engine::Current().scene();
+  std::vector<const engine::GameObject*> shown;
+  if (auto* panel = Shown(scene.FindObjectOfType<CheatControl>())) shown.push_back(panel);
+  if (auto* panel = Shown(scene.FindObjectOfType<PopupUpdateVersion>())) shown.push_back(panel);
+  if (auto* loading = component_singleton::Stored<LoadingScreen>().Get();
+      loading && loading->loadingObject && loading->loadingObject->activeInHierarchy())
+    shown.push_back(loading->loadingObject.Get());
+  if (auto* sheet = Shown(scene.FindObjectOfType<sdk::PurchaseSheet>())) shown.push_back(sheet);
+  return shown;
+}
+
+}  // namespace
+
+ShownScreen ReadShownScreen(RootScene& root, bool texts) {
+  ShownScreen shown;
+  shown.layers.push_back(root.CurrentScreenName());
+  std::vector<const engine::GameObject*> covering;
+  for (auto& popup : root.OpenPopups()) {
+    shown.layers.push_back(popup.name);
+    if (auto* c = root.Find(popup.name); c && c->root()) covering.push_back(c->root());
+  }
+  for (const engine::GameObject* overlay : Overlays()) {
+    shown.layers.push_back(overlay->name);
+    covering.push_back(overlay);
+  }
+  if (!covering.empty()) {
+    ReadScreen(*covering.back(), shown.view, texts);
+  } else {
+    if (auto* screen = root.CurrentScreen(); screen && screen->root()) ReadScreen(*screen->root(), shown.view, texts);
+    if (auto* menu = root.Find(root.CurrentMenuName()); menu && menu->root())
+      ReadScreen(*menu->root(), shown.view, texts);
+  }
+  if (texts) NameCards(shown.view);
+  return shown;
+}
+
+std::vector<ScreenWidget> ReachableWidgets(RootScene& root) { return ReadShownScreen(root, false).view.widgets; }
 
 bool TapWidget(const ScreenWidget& w) {
   engine::GameObject* go = w.object.Get();

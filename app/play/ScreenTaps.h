@@ -1,12 +1,23 @@
 #pragma once
+#include <string>
 #include <vector>
 
 #include "app/play/ScreenWidgets.h"
 
 class RootScene;
 
-// The widgets a person can reach now: the top popup's when one is open (it covers everything below it), else the
-// current screen's and the overlay's.
+// What a player sees now, top layer first in its name: the current screen (with the menu layer), then the open
+// popups, then the overlays above the game (the debug panel, the forced-update panel, the loading overlay, the
+// store's purchase sheet). The topmost popup or overlay covers everything below it.
+struct ShownScreen {
+  std::vector<std::string> layers;  // the screen's name, then each popup and overlay in drawing order
+  ScreenView view;                  // the topmost covering layer's texts and widgets (the screen's when none)
+};
+
+// The screen as printed: with `texts`, every visible text in place beside the widgets.
+ShownScreen ReadShownScreen(RootScene& root, bool texts = true);
+// The widgets a person can reach now, in drawing order: those of the topmost covering layer, else the current
+// screen's and the menu layer's; each reached by a tap (nothing above it takes the tap).
 std::vector<ScreenWidget> ReachableWidgets(RootScene& root);
 // A finger's tap: a button's or toggle's click, a press and release of a hold-to-repeat widget. False (and nothing
 // happens) when the widget is gone, disabled or takes no tap (an input field, a slider).

@@ -1,12 +1,14 @@
 #include "sdk/store/StoreSdk.h"
 
 #include <algorithm>
+#include <cctype>
 #include <optional>
 
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/device/File.h"
 #include "engine/io/Json.h"
+#include "sdk/store/PurchaseSheet.h"
 
 namespace sdk {
 
@@ -30,6 +32,14 @@ const char* ToString(PurchaseFailureReason reason) {
       break;
   }
   return "Unknown";
+}
+
+// "com.game.gem_small" reads "Gem small".
+std::string MadeUpTitle(const std::string& productId) {
+  std::string title = productId.substr(productId.rfind('.') + 1);
+  std::replace(title.begin(), title.end(), '_', ' ');
+  if (!title.empty()) title[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(title[0])));
+  return title;
 }
 
 // Forwards to the store while it lives; the game may keep these longer than the store.
@@ -83,8 +93,10 @@ void SimStoreSdk::Initialize(std::vector<ProductDefinition> products, std::share
       const std::string& id = products[i].id;
       auto price = store->prices.find(id);
       auto open = store->availability.find(id);
+      auto title = store->titles.find(id);
       list.push_back({products[i], open == store->availability.end() || open->second,
-                      price != store->prices.end() ? price->second : "$" + std::to_string(i % 100) + ".99"});
+                      price != store->prices.end() ? price->second : "$" + std::to_string(i % 100) + ".99",
+                      title != store->titles.end() ? title->second : MadeUpTitle(id)});
     }
     store->controller = std::make_shared<Controller>(store, std::move(list));
     store->listener->OnInitialized(store->controller, std::make_shared<Extensions>(store));
@@ -114,17 +126,34 @@ std::vector<std::string> SimStoreSdk::UnconfirmedOrders() const {
 }
 
 void SimStoreSdk::Purchase(const std::string& productId) {
-  Outcome outcome;
+  Outcome outcome = unqueued;
   if (!outcomes.empty()) {
     outcome = outcomes.front();
     outcomes.pop_front();
   }
   const StoreProduct* product = Find(productId);
-  std::optional<PurchaseFailureReason> refusal;
+  if (!purchaseSheet || Refusal(productId)) return Charge(productId, outcome);
+  // Nothing is charged before the player has said Buy on the store's own sheet.
+  PurchaseSheet::Open(product->localizedTitle, product->localizedPriceString,
+                      [self = weak_from_this(), productId, outcome](PurchaseSheet::Answer answer) {
+                        if (auto store = self.lock())
+                          store->Charge(productId, answer == PurchaseSheet::Answer::Buy
+                                                       ? outcome
+                                                       : Failed(PurchaseFailureReason::UserCancelled));
+                      });
+}
+
+std::optional<PurchaseFailureReason> SimStoreSdk::Refusal(const std::string& productId) const {
   if (std::any_of(orders.begin(), orders.end(), [&](const Order& o) { return o.productId == productId; }))
-    refusal = PurchaseFailureReason::ExistingPurchasePending;
-  else if (!product || !product->availableToPurchase)
-    refusal = PurchaseFailureReason::ProductUnavailable;
+    return PurchaseFailureReason::ExistingPurchasePending;
+  const StoreProduct* product = Find(productId);
+  if (!product || !product->availableToPurchase) return PurchaseFailureReason::ProductUnavailable;
+  return std::nullopt;
+}
+
+void SimStoreSdk::Charge(const std::string& productId, Outcome outcome) {
+  const StoreProduct* product = Find(productId);
+  const std::optional<PurchaseFailureReason> refusal = Refusal(productId);
   Order order;
   if (!refusal && (outcome.kind == Outcome::Kind::Success || outcome.kind == Outcome::Kind::Deferred)) {
     order = {"sim-order-" + std::to_string(nextOrder++), productId, outcome.kind == Outcome::Kind::Deferred,

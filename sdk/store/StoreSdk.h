@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@ struct StoreProduct {
   ProductDefinition definition;
   bool availableToPurchase = true;
   std::string localizedPriceString;
+  std::string localizedTitle;
 };
 
 // A completed purchase the store hands to the game; it stays pending with the store until its order is confirmed.
@@ -91,11 +93,14 @@ class IStoreSdk {
   virtual void Initialize(std::vector<ProductDefinition> products, std::shared_ptr<IStoreListener> listener) = 0;
 };
 
-// Scripted store. Each purchase takes the next queued outcome (success when none is queued) and is answered on the
-// next frame. Orders not confirmed yet are kept in a JSON file of the data folder and handed over again after each
-// initialisation and on restore, as a real store does after a crash; a product with such an order is refused
+// Scripted store. Each purchase takes the next queued outcome (`unqueued` when none is queued) and is answered on the
+// next frame; with `purchaseSheet` on, it first shows the store's purchase sheet and waits for the player's Buy (the
+// outcome then) or Cancel ("UserCancelled"). Orders not confirmed yet are kept in a JSON file of the data folder and
+// handed over again after each initialisation and on restore, as a real store does after a crash; a product with such
+// an order is refused
 // ("ExistingPurchasePending"). It must be owned by a shared pointer (answers go to it through a weak one). Prices are
-// "$0.99"-style texts made up from the product's position unless set.
+// "$0.99"-style texts made up from the product's position unless set, titles made up from the id ("gem_small" reads
+// "Gem small").
 class SimStoreSdk : public IStoreSdk, public std::enable_shared_from_this<SimStoreSdk> {
  public:
   static constexpr const char* FileName = "StorePurchases.json";
@@ -138,9 +143,12 @@ class SimStoreSdk : public IStoreSdk, public std::enable_shared_from_this<SimSto
   std::vector<std::string> UnconfirmedOrders() const;
 
   bool available = true;
+  bool purchaseSheet = false;
   std::deque<Outcome> outcomes;
+  Outcome unqueued = Success();
   std::map<std::string, bool> availability;   // per product id; a product not named is available
   std::map<std::string, std::string> prices;  // per product id; a product not named gets a made-up price
+  std::map<std::string, std::string> titles;  // per product id; a product not named gets a made-up title
   int initializations = 0;
   int purchases = 0;                          // purchases handed to the game, redeliveries included
   int confirmations = 0;                      // confirmations that reached the store
@@ -158,6 +166,8 @@ class SimStoreSdk : public IStoreSdk, public std::enable_shared_from_this<SimSto
   };
 
   void Purchase(const std::string& productId);
+  void Charge(const std::string& productId, Outcome outcome);
+  std::optional<PurchaseFailureReason> Refusal(const std::string& productId) const;
   void Confirm(const std::string& orderId);
   void Restore(std::function<void(bool)> done);
   void Deliver(const Order& order);

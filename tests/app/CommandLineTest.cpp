@@ -23,7 +23,14 @@ TEST(CommandLineTest, CommonOptionsGoBeforeOrAfterTheSubCommand) {
     EXPECT_FALSE(line.host.sdk.adsReady);
     EXPECT_TRUE(line.host.sdk.storeReady);
     EXPECT_FALSE(line.host.sdk.signInFails);
+    EXPECT_FALSE(line.host.sdk.storeAnswer) << "each sub-command's own default";
+    EXPECT_FALSE(line.play.logToStderr);
   }
+  using Answer = SdkOptions::StoreAnswer;
+  for (auto [text, answer] : std::vector<std::pair<std::string, Answer>>{
+           {"buy", Answer::Buy}, {"cancel", Answer::Cancel}, {"fail", Answer::Fail}, {"defer", Answer::Defer}})
+    EXPECT_EQ(Parse({"play", "--store-answer", text, "--log", "stderr"}).host.sdk.storeAnswer, answer) << text;
+  EXPECT_TRUE(Parse({"play", "--log", "stderr"}).play.logToStderr);
 }
 
 TEST(CommandLineTest, EachSubCommandReadsItsOwnOptions) {
@@ -72,6 +79,8 @@ TEST(CommandLineTest, ABadOptionOrValueIsNamedWithStatusTwo) {
                                    {{"--ads-ready", "maybe"}, "--ads-ready"},
                                    {{"--store-ready", "ok"}, "--store-ready"},
                                    {{"--sign-in", "yes"}, "--sign-in"},
+                                   {{"--store-answer", "maybe"}, "--store-answer"},
+                                   {{"play", "--log", "syslog"}, "--log"},
                                    {{"play", "--seconds", "3"}, "--seconds"},
                                    {{"play", "--script", "/nonexistent/script"}, "--script"},
                                    {{"autoplay", "--battles", "0"}, "--battles"},
@@ -97,6 +106,10 @@ TEST(CommandLineTest, HelpListsTheSubCommandsAndTheirOptions) {
   auto simulate = ParseCommandLine({"simulate", "--help"});
   EXPECT_EQ(simulate.status, 0);
   EXPECT_NE(simulate.message.find("--shard"), std::string::npos) << simulate.message;
+  auto play = ParseCommandLine({"play", "--help"});
+  EXPECT_EQ(play.status, 0);
+  for (auto word : {"--script", "--log", "--data-dir", "--store-answer"})
+    EXPECT_NE(play.message.find(word), std::string::npos) << word << " in " << play.message;
 }
 
 TEST(CommandLineTest, AShardHoldsEveryMthPlayer) {

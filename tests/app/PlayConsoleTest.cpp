@@ -1,14 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
 
 #include "app/HostSession.h"
 #include "app/play/CommandReader.h"
 #include "app/play/PlayConsole.h"
+#include "app/play/ScreenWidgets.h"
+#include "core/Data/Player.h"
 #include "core/Scenes/RootScene.h"
 #include "core/UI/Badge/UIBadge.h"
 #include "core/UI/Toast/ToastManager.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -36,6 +41,42 @@ struct WidgetScreen : engine::Controller {
     Child(root, "HiddenButton", "Hidden")->SetActive(false);
     Child(root, "SoundToggle", "Sound")->AddComponent<engine::Toggle>();
     screen->code = Child(root, "CodeField")->AddComponent<engine::InputField>();
+    return screen;
+  }
+};
+
+engine::GameObject* Text(engine::GameObject& parent, const std::string& name, const std::string& text) {
+  auto* go = engine::GameObject::Create(name, parent.transform());
+  go->AddComponent<engine::Text>()->text = text;
+  return go;
+}
+
+// A page of rows and cards as the game's pages are made: texts beside their buttons, two cards with buttons of the
+// same name, a faded row and one under a group that lets no tap through.
+struct CardScreen : engine::Controller {
+  static engine::Controller* Build(engine::GameObject& root) {
+    auto* screen = root.AddComponent<CardScreen>();
+    Text(root, "Title", "<size=120%>Upgrades</size>");
+    Text(root, "FoodTitle", "Food");
+    Text(root, "FoodStatus", "Lv. 3");
+    Text(root, "FoodPriceTag", "<size=180%><sprite index=0></size><color=red>1.2K</color>");
+    auto* upgrade = Child(root, "FoodUpgradeButton");
+    upgrade->AddComponent<engine::Image>()->sprite.name = "sprite-ui-btn-grey";
+    upgrade->AddComponent<engine::Button>();
+    for (const char* name : {"Zombie", "Legend"}) {
+      auto* card = Child(root, std::string(name) + "Card");
+      Text(*card, "Name", name);
+      auto* enter = Child(*card, "EnterButton", "Enter");
+      enter->AddComponent<engine::Image>()->sprite.name = "sprite-ui-btn-yellow";
+      enter->AddComponent<engine::Button>();
+    }
+    auto* faded = Child(root, "FadedRow");
+    faded->AddComponent<engine::CanvasGroup>()->alpha = 0;
+    Text(*faded, "Hint", "unseen");
+    Child(*faded, "FadedButton", "Go")->AddComponent<engine::Button>();
+    auto* covered = Child(root, "CoveredRow");
+    covered->AddComponent<engine::CanvasGroup>()->blocksRaycasts = false;
+    Child(*covered, "CoveredButton", "Go")->AddComponent<engine::Button>();
     return screen;
   }
 };
@@ -76,7 +117,7 @@ TEST_F(PlayConsoleTest, PrintsTheScreenWithNumberedWidgetsAndTheirMarks) {
             "  1 StartButton \"Start\" (!)\n"
             "  2 LockedButton \"Locked\" (disabled)\n"
             "  3 SoundToggle \"Sound\" (off)\n"
-            "  4 CodeField (input)\n");
+            "  4 CodeField \"code field\" (input)\n");
 }
 
 TEST_F(PlayConsoleTest, TapsByNumberOrNameTypeAndWaitLetGameTimePass) {
@@ -106,17 +147,63 @@ TEST_F(PlayConsoleTest, ABadCommandSaysWhyAndChangesNothing) {
                                    {"wait", "wait needs a number of seconds"},
                                    {"wait -1", "wait needs a number of seconds"},
                                    {"wait soon", "wait needs a number of seconds"},
-                                   {"hold 1", "hold needs a widget and a number of seconds"},
+                                   {"wait 2592001", "wait takes at most 2592000 seconds (30 days)"},
+                                   {"wait 1e400", "wait needs a number of seconds"},
+                                   {"hold 1", "hold needs a widget and a number of seconds (at most 2592000)"},
+                                   {"resume", "the game is in front already"},
+                                   {"open-reminder", "open-reminder needs the number of a reminder"},
+                                   {"open-reminder 3", "reminder 3 has not been delivered"},
+                                   {"Start\x1b[2J\x07", "no widget named Start\\x1b[2J\\x07 on this screen"},
                                    {"hold 1 2", "StartButton cannot be held"},
                                    {"type 1 abc", "StartButton is not an input field"},
                                    {"CodeField", "CodeField is not tapped: use type or hold"}}) {
-    EXPECT_EQ(Run(c.line), c.says + (c.line == "jump 3" ? " (help lists the commands)\n" : "\n")) << c.line;
+    EXPECT_EQ(Run(c.line), c.says + (c.line == "jump 3" ? " (help lists the commands)\n" : "\n")) << Escaped(c.line);
   }
   EXPECT_EQ(screen->starts, 0);
   EXPECT_EQ(screen->code->text, "");
   EXPECT_EQ(session.engine().time().frameCount, frame);
   EXPECT_EQ(Run("# a comment"), "");
   EXPECT_EQ(Run(""), "");
+}
+
+TEST_F(PlayConsoleTest, PrintsTextsInPlaceAndTellsWidgetsApartByRoleCardAndSprite) {
+  session.root().Register("CardScreen", CardScreen::Build);
+  session.root().PushScreen("CardScreen");
+  session.Step();
+  out.str("");
+  console.Print();
+  EXPECT_EQ(out.str(),
+            "== CardScreen ==\n"
+            "Coin 0  Gem 0\n"
+            "    Upgrades  Food  Lv. 3  [coin]1.2K\n"
+            "  1 FoodUpgradeButton \"upgrade food\" (cannot afford)\n"
+            "    Zombie\n"
+            "  2 EnterButton \"Zombie: Enter\" (affordable)\n"
+            "    Legend\n"
+            "  3 EnterButton \"Legend: Enter\" (affordable)\n");
+}
+
+TEST(ScreenTextTest, RichTextReadsPlainAndNamesSayWhatWidgetsDo) {
+  struct Case {
+    std::string in, plain;
+  };
+  for (const Case& c :
+       std::vector<Case>{{"<color=#fff>Start</color>", "Start"},
+                         {"Draw x10\n<size=180%><sprite index=1></size>300", "Draw x10 [gem]300"},
+                         {"<sprite index=13> x1.00  <sprite index=14> x1.20", "[damage] x1.00  [hp] x1.20"},
+                         {"<sprite index=99>5", "[icon]5"},
+                         {"a < b", "a < b"},
+                         {"  <b></b>  ", ""}})
+    EXPECT_EQ(PlainText(c.in), c.plain) << c.in;
+  for (const Case& c : std::vector<Case>{{"FoodUpgradeButton", "upgrade food"},
+                                         {"FoodUpgradeAdsButton", "upgrade food for an ad"},
+                                         {"SettingBtn", "setting"},
+                                         {"HeroUI1", "hero ui 1"},
+                                         {"TabStore", "store tab"},
+                                         {"CloseButton", "close"},
+                                         {"PreviousEnemyStateBtn", "previous enemy state"},
+                                         {"Button", "button"}})
+    EXPECT_EQ(WidgetRole(c.in), c.plain) << c.in;
 }
 
 TEST_F(PlayConsoleTest, ToastsPrintOnceAsTheyAppearAndBackAndQuitReachTheGame) {
@@ -144,6 +231,17 @@ TEST_F(PlayConsoleTest, ToastsPrintOnceAsTheyAppearAndBackAndQuitReachTheGame) {
   EXPECT_FALSE(dir.Read("data/Save/UserInfo.kx").empty());
 }
 
+TEST_F(PlayConsoleTest, QuitSaysWhenItsSaveFailed) {
+  // A file where the save folder belongs: the quit save cannot write.
+  std::filesystem::remove_all(dir / "data/Save");
+  dir.Write("data/Save", "not a folder");
+  Player::CurrentUser().BattleCount += 1;
+  out.str("");
+  EXPECT_FALSE(console.Run("quit"));
+  EXPECT_EQ(out.str().rfind("the game quit, but its last save failed; not saved: ", 0), 0u) << out.str();
+  EXPECT_EQ(session.Quit(), 3);
+}
+
 TEST(CommandReaderTest, EchoesEachLineOfAPipeOrScript) {
   std::istringstream in("1\r\nwait 2\n");
   std::ostringstream echo;
@@ -152,6 +250,16 @@ TEST(CommandReaderTest, EchoesEachLineOfAPipeOrScript) {
   EXPECT_EQ(reader->Next(), "wait 2");
   EXPECT_EQ(reader->Next(), std::nullopt);
   EXPECT_EQ(echo.str(), "> 1\n> wait 2\n");
+  EXPECT_TRUE(reader->Failure().empty());
+
+  // Control bytes are echoed escaped; a line past the bound (a file of zeros) ends the input with a failure.
+  std::istringstream odd(std::string("back\x1b[2J\x00\n", 10) + std::string(CommandReader::kLongestLine + 1, '\0'));
+  echo.str("");
+  auto bounded = StreamCommandReader(odd, echo);
+  EXPECT_EQ(bounded->Next(), std::string("back\x1b[2J\x00", 9));
+  EXPECT_EQ(bounded->Next(), std::nullopt);
+  EXPECT_EQ(echo.str(), "> back\\x1b[2J\\x00\n");
+  EXPECT_NE(bounded->Failure().find("longer than 4096 bytes"), std::string::npos) << bounded->Failure();
 
   fixtures::TempDir dir;
   dir.Write("script.txt", "back\n");

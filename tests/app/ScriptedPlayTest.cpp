@@ -59,7 +59,8 @@ TEST_F(ScriptedPlayTest, ABattleAnUpgradeAndASecondBattle) {
   std::string fight = Run("BattleButton");
   EXPECT_EQ(fight.rfind("== BattleScene ==\n", 0), 0u) << fight;
   EXPECT_NE(fight.find("fight Battle  base 1000/1000  enemy 440/440  food 8  speed x1\n"), std::string::npos) << fight;
-  EXPECT_NE(fight.find(" HeroUI1 \"10\" (disabled)\n"), std::string::npos) << "8 food does not buy a 10-food unit";
+  EXPECT_NE(fight.find(" HeroUI1 \"Stone Clubman, 10 food\" (cannot afford) (disabled)\n"), std::string::npos)
+      << "8 food does not buy a 10-food unit: " << fight;
 
   home = FightToTheEnd();
   ASSERT_EQ(home.rfind("== HomeScene ==\n", 0), 0u) << home;
@@ -67,10 +68,13 @@ TEST_F(ScriptedPlayTest, ABattleAnUpgradeAndASecondBattle) {
   EXPECT_GT(earned, 100) << "a won first battle pays more than a food upgrade costs";
 
   std::string upgrades = Run("TabUpgrade");
-  EXPECT_NE(upgrades.find(" FoodUpgradeButton \"sprite-ui-btn-yellow\" (hold)\n"), std::string::npos) << upgrades;
+  EXPECT_NE(upgrades.find("    Food production  2.5/s  [coin]100\n"
+                          "  1 FoodUpgradeButton \"upgrade food\" (affordable) (hold)\n"),
+            std::string::npos)
+      << upgrades;
   // Bad commands say why and change nothing.
   EXPECT_EQ(Run("TabStore"), "TabStore is disabled\n");
-  EXPECT_EQ(Run("hold FoodUpgradeButton"), "hold needs a widget and a number of seconds\n");
+  EXPECT_EQ(Run("hold FoodUpgradeButton"), "hold needs a widget and a number of seconds (at most 2592000)\n");
   EXPECT_EQ(Player::CurrentUser().CurFoodLevel, 1);
 
   std::string upgraded = Run("FoodUpgradeButton");

@@ -6,7 +6,10 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "fixtures/TempDir.h"
+#include "sdk/store/PurchaseSheet.h"
 #include "sdk/store/StoreSdk.h"
 
 namespace {
@@ -113,6 +116,60 @@ TEST_F(SimStoreSdkTest, EachPurchaseTakesTheNextQueuedOutcome) {
   EXPECT_EQ(store->purchases, 3);
   EXPECT_EQ(store->confirmations, 2);
   EXPECT_TRUE(store->UnconfirmedOrders().empty());
+}
+
+// The sheet a purchase shows, or null; its texts and buttons as a player reads them.
+sdk::PurchaseSheet* OpenSheet() { return engine::Engine::Current().scene().FindObjectOfType<sdk::PurchaseSheet>(); }
+std::string Text(const sdk::PurchaseSheet& sheet, const std::string& name) {
+  for (auto* text : sheet.gameObject()->GetComponentsInChildren<engine::Text>())
+    if (text->gameObject()->name == name) return text->text;
+  return "";
+}
+void Press(sdk::PurchaseSheet& sheet, const std::string& button) {
+  for (auto* b : sheet.gameObject()->GetComponentsInChildren<engine::Button>())
+    if (b->gameObject()->name == button) b->Click();
+}
+
+TEST_F(SimStoreSdkTest, ThePurchaseSheetShowsTitleAndPriceAndChargesOnlyOnBuy) {
+  auto recorder = std::make_shared<StoreRecorder>();
+  recorder->answer = sdk::PurchaseProcessingResult::Complete;
+  auto store = std::make_shared<SimStoreSdk>(dir / SimStoreSdk::FileName);
+  store->purchaseSheet = true;
+  store->titles["coin_pack"] = "Bag of coins";
+  store->Initialize({{"coin_pack"}, {"com.game.gem_pack"}}, recorder);
+  engine.Step();
+  EXPECT_EQ(recorder->controller->Products()[1].localizedTitle, "Gem pack") << "made up from the id";
+  recorder->calls.clear();
+  struct Case {
+    const char* product;
+    SimStoreSdk::Outcome queued;
+    const char* button;
+    std::vector<std::string> calls;
+  };
+  const std::vector<Case> cases = {
+      {"coin_pack", SimStoreSdk::Success(), "CancelButton", {"failed coin_pack UserCancelled"}},
+      {"com.game.gem_pack", SimStoreSdk::Deferred(), "BuyButton", {"deferred com.game.gem_pack"}},
+      {"coin_pack", SimStoreSdk::Success(), "BuyButton", {"purchase coin_pack sim-order-2"}},
+  };
+  for (const Case& c : cases) {
+    store->outcomes = {c.queued};
+    const std::size_t orders = store->UnconfirmedOrders().size();
+    recorder->controller->InitiatePurchase(c.product);
+    EXPECT_TRUE(Answers(*recorder).empty()) << "the store waits for the player";
+    sdk::PurchaseSheet* sheet = OpenSheet();
+    ASSERT_NE(sheet, nullptr) << c.product;
+    const bool coins = std::string(c.product) == "coin_pack";
+    EXPECT_EQ(Text(*sheet, "Title"), coins ? "Bag of coins" : "Gem pack");
+    EXPECT_EQ(Text(*sheet, "Price"), coins ? "$0.99" : "$1.99");
+    EXPECT_EQ(store->UnconfirmedOrders().size(), orders) << "nothing charged before Buy";
+    Press(*sheet, c.button);
+    EXPECT_EQ(Answers(*recorder), c.calls) << c.product << " " << c.button;
+    EXPECT_EQ(OpenSheet(), nullptr) << "an answer closes the sheet";
+  }
+  // A refused purchase is answered at once, without a sheet.
+  recorder->controller->InitiatePurchase("com.game.gem_pack");
+  EXPECT_EQ(OpenSheet(), nullptr);
+  EXPECT_EQ(Answers(*recorder), std::vector<std::string>{"failed com.game.gem_pack ExistingPurchasePending"});
 }
 
 TEST_F(SimStoreSdkTest, UnconfirmedOrdersBlockTheirProductAndComeBackAfterEachStart) {

@@ -47,7 +47,7 @@ int RunAutoplay(const HostOptions& host, const AutoplayOptions& options, std::os
   }
   const bool progress = isatty(STDERR_FILENO);
   std::vector<BattleRecord> records;
-  AutoPlayer player(session);
+  AutoPlayer player(session, {options.battlesPerDay, options.persona});
   std::string failure;
   bool played = player.Play(
       options.battles,

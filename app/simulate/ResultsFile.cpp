@@ -20,10 +20,16 @@ std::vector<BattleRecord> ReadResults(const std::string& path) {
 }
 
 void WriteResults(const std::string& path, const std::vector<BattleRecord>& records) {
+  std::string text;
+  for (const BattleRecord& r : records) text += ToJsonLine(r) + "\n";
+  WriteWholeFile(path, text);
+}
+
+void WriteWholeFile(const std::string& path, const std::string& text) {
   const std::string temporary = path + ".part";
   {
     std::ofstream out(temporary, std::ios::trunc);
-    for (const BattleRecord& r : records) out << ToJsonLine(r) << "\n";
+    out << text;
     out.flush();
     if (!out) throw std::runtime_error("cannot write " + temporary);
   }

@@ -16,6 +16,7 @@
 
 #include "app/simulate/BalanceSummary.h"
 #include "app/simulate/ResultsFile.h"
+#include "app/simulate/RunComparison.h"
 #include "app/simulate/SummaryPage.h"
 
 extern char** environ;
@@ -114,13 +115,7 @@ class TempFolder {
 void Report(const std::vector<BattleRecord>& records, const std::string& out, const std::string& html) {
   WriteResults(out, records);
   BalanceSummary summary = Summarise(records);
-  if (!html.empty()) {
-    std::ofstream page(html + ".part", std::ios::trunc);
-    page << SummaryPage(summary);
-    page.close();
-    if (!page) throw std::runtime_error("cannot write " + html);
-    fs::rename(html + ".part", html);
-  }
+  if (!html.empty()) WriteWholeFile(html, SummaryPage(summary));
   std::cout << SummaryTable(summary);
 }
 
@@ -149,6 +144,9 @@ int RunSimulate(const HostOptions& host, const SimulateOptions& options, const s
             args.begin(),
             {"autoplay", "--battles", std::to_string(options.battles), "--seed", std::to_string(w.seed), "--data-dir",
              (temp.path / ("data-" + std::to_string(w.player))).string(), "--report", w.report.string()});
+        args.insert(args.begin() + 1, {"--persona", NameOf(options.persona)});
+        if (options.battlesPerDay > 0)
+          args.insert(args.begin() + 1, {"--battles-per-day", std::to_string(options.battlesPerDay)});
         running.emplace(Spawn(self, args, w.errors), w);
       }
       int status = 0;
@@ -182,6 +180,23 @@ int RunSimulate(const HostOptions& host, const SimulateOptions& options, const s
     return 0;
   } catch (const std::exception& e) {
     std::cerr << "lanebattle: simulate failed, no results written: " << e.what() << "\n";
+    return 1;
+  }
+}
+
+int RunCompare(const CompareOptions& options) {
+  try {
+    std::string refusal;
+    auto comparison = CompareRuns(ReadResults(options.base), ReadResults(options.changed), refusal);
+    if (!comparison) {
+      std::cerr << "lanebattle: compare refused: " << refusal << "\n";
+      return 1;
+    }
+    if (!options.html.empty()) WriteWholeFile(options.html, ComparisonPage(*comparison));
+    std::cout << ComparisonTable(*comparison);
+    return 0;
+  } catch (const std::exception& e) {
+    std::cerr << "lanebattle: compare failed: " << e.what() << "\n";
     return 1;
   }
 }

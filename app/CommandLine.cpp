@@ -13,16 +13,6 @@ bool ParseWhole(std::string_view text, int& out) {
   return ec == std::errc() && end == text.data() + text.size();
 }
 
-// "K/M" with 1 <= K <= M.
-std::optional<Shard> ParseShard(const std::string& text) {
-  auto slash = text.find('/');
-  Shard s;
-  if (slash == std::string::npos || !ParseWhole(std::string_view(text).substr(0, slash), s.index) ||
-      !ParseWhole(std::string_view(text).substr(slash + 1), s.count) || s.count < 1 || s.index < 1 || s.index > s.count)
-    return std::nullopt;
-  return s;
-}
-
 const CLI::Validator kFiniteNonNegative(
     [](std::string& text) -> std::string {
       double v = 0;
@@ -63,10 +53,10 @@ void AddPlayerKind(CLI::App& sub, int& battlesPerDay, Persona& persona) {
 void AddSimulateOptions(CLI::App& sub, SimulateOptions& s, std::string& shardText) {
   s.jobs = std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
   sub.add_option("--players", s.players, "new players, seeds from --seed on")
-      ->check(CLI::Range(1, 1000000))
+      ->check(CLI::Range(1, kMaxPlayers))
       ->capture_default_str();
   sub.add_option("--battles", s.battles, "battles each player plays")
-      ->check(CLI::Range(1, 100000))
+      ->check(CLI::Range(1, kMaxBattles))
       ->capture_default_str();
   AddPlayerKind(sub, s.battlesPerDay, s.persona);
   sub.add_option("--jobs", s.jobs, "worker processes; default the number of processors")->check(CLI::Range(1, 1024));
@@ -79,6 +69,17 @@ void AddSimulateOptions(CLI::App& sub, SimulateOptions& s, std::string& shardTex
 }
 
 }  // namespace
+
+std::optional<Shard> ParseShard(const std::string& text) {
+  auto slash = text.find('/');
+  Shard s;
+  if (slash == std::string::npos || !ParseWhole(std::string_view(text).substr(0, slash), s.index) ||
+      !ParseWhole(std::string_view(text).substr(slash + 1), s.count) || s.count < 1 || s.index < 1 || s.index > s.count)
+    return std::nullopt;
+  return s;
+}
+
+std::string ShardText(const Shard& shard) { return std::to_string(shard.index) + "/" + std::to_string(shard.count); }
 
 CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
   CommandLine line;
@@ -97,7 +98,7 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
 
   auto* autoplay = app.add_subcommand("autoplay", "a bot plays the game through its screens");
   autoplay->add_option("--battles", line.autoplay.battles, "battles to play")
-      ->check(CLI::Range(1, 100000))
+      ->check(CLI::Range(1, kMaxBattles))
       ->capture_default_str();
   AddPlayerKind(*autoplay, line.autoplay.battlesPerDay, line.autoplay.persona);
   autoplay->add_option("--report", line.autoplay.report, "write one JSON line per battle to this file");

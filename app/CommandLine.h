@@ -8,6 +8,10 @@
 
 enum class HostCommand { Idle, Play, Autoplay, Simulate, Merge, Compare };
 
+// The largest balance run the command line takes; a results file with more is refused too.
+inline constexpr int kMaxPlayers = 1000000;
+inline constexpr int kMaxBattles = 100000;
+
 struct PlayOptions {
   std::string script;  // empty: standard input
 };
@@ -24,7 +28,11 @@ struct Shard {
   int index = 1;
   int count = 1;
   bool Holds(int player) const { return player % count == index - 1; }
+  bool operator==(const Shard&) const = default;
 };
+// "K/M" with 1 <= K <= M, and back.
+std::optional<Shard> ParseShard(const std::string& text);
+std::string ShardText(const Shard& shard);
 
 struct SimulateOptions {
   int players = 10;

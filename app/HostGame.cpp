@@ -10,17 +10,18 @@ int RunHostGame(const HostOptions& options) {
   HostSession session(options);
   engine::Engine& engine = session.engine();
 
+  auto failed = [&] {
+    std::string failure = session.AtHome() ? "" : session.StartupFailure();
+    if (!failure.empty()) std::cerr << "lanebattle: start-up failed: " << failure << "\n";
+    return !failure.empty();
+  };
+  if (failed()) return 1;  // an unreadable settings file fails before the first frame
   while (engine.time().unscaledTime < options.seconds) {
     const bool wasHome = session.AtHome();
     session.Step();
     if (!wasHome && session.AtHome())
       std::cout << "lanebattle: " << SceneName::HomeScene << " after " << engine.time().frameCount << " frames\n";
-    if (!session.AtHome()) {
-      if (std::string failure = session.StartupFailure(); !failure.empty()) {
-        std::cerr << "lanebattle: start-up failed: " << failure << "\n";
-        return 1;
-      }
-    }
+    if (failed()) return 1;
   }
   int status = session.Quit();
   std::cout << "lanebattle: ran " << engine.time().frameCount << " frames\n";

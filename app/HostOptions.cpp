@@ -14,6 +14,7 @@ std::string ValidateHostOptions(const HostOptions& o, bool usesDataDir) {
   }
   if (!o.assetsDir.empty() && !fs::is_directory(o.assetsDir, ec)) return "assets folder not found: " + o.assetsDir;
   if (!o.configFile.empty() && !fs::is_regular_file(o.configFile, ec))
-    return "settings file not found: " + o.configFile;
+    return (fs::exists(o.configFile, ec) ? "settings file is not a regular file: " : "settings file not found: ") +
+           o.configFile;
   return "";
 }

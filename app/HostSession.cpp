@@ -26,7 +26,8 @@
 
 namespace {
 
-void ConfigureDevice(const HostOptions& options) {
+// Returns the settings file's fault, empty when it reads.
+std::string ConfigureDevice(const HostOptions& options) {
   auto& app = engine::Application::Current();
   app.persistentDataPath = std::filesystem::absolute(options.dataDir).lexically_normal().string();
   if (!options.assetsDir.empty()) engine::ContentLoader::Current().SetAssetsRoot(options.assetsDir);
@@ -35,9 +36,11 @@ void ConfigureDevice(const HostOptions& options) {
   try {
     app.version = BuildSettings::Read("applicationVersion");
     app.identifier = BuildSettings::Read("applicationIdentifier");
-  } catch (const BuildSettings::Error&) {
-    // An unreadable settings file stops the start-up, which names the cause; no version meanwhile.
+  } catch (const BuildSettings::Error& e) {
+    // The start-up would fail later on a setting it needs, with a cause far from the file's fault.
+    return e.what();
   }
+  return "";
 }
 
 void ScriptSdks(const SdkOptions& options) {
@@ -77,7 +80,7 @@ HostSession::HostSession(const HostOptions& options, std::optional<UtcTime> cloc
     engine::DeviceClock::Current().SetFake(*clockStart);
     simulatedClock = true;
   }
-  ConfigureDevice(options);
+  settingsFailure = ConfigureDevice(options);
   ScriptSdks(options.sdk);
   RegisterOnlineServices();
   rootScene = BuildFirstScene();
@@ -113,6 +116,7 @@ void HostSession::Away(std::chrono::seconds duration) {
 }
 
 std::string HostSession::StartupFailure() const {
+  if (!settingsFailure.empty()) return settingsFailure;
   auto* loading = rootScene->Find<LoadDataScene>(std::string(SceneName::LoadingScene));
   if (!loading || !loading->CurrentStartup().IsCompleted()) return {};
   try {
@@ -127,8 +131,8 @@ bool HostSession::StartUp(std::string& failure) {
   // Far beyond the outside requests' time-outs: a start-up still running then has hung.
   constexpr float kLongestStartUp = 600;
   while (!reachedHome) {
-    Step();
     if (failure = StartupFailure(); !failure.empty()) return false;
+    Step();
     if (host.time().unscaledTime > kLongestStartUp) {
       failure =
           "the home screen did not show within " + std::to_string(static_cast<int>(kLongestStartUp)) + " game seconds";

@@ -37,7 +37,8 @@ class HostSession {
   // frames, as a phone's do, and the game comes back (reminders due meanwhile have been delivered; the day change
   // runs at the autosave's next ticks). With a simulated clock only.
   void Away(std::chrono::seconds duration);
-  // The cause of a start-up that has failed; empty while it runs or after it succeeded.
+  // The cause of a start-up that has failed (or cannot start: an unreadable settings file); empty while it runs or
+  // after it succeeded.
   std::string StartupFailure() const;
   bool AtHome() const { return reachedHome; }
   // The application closes: the quit save runs. Returns the exit status: 0, or 3 after naming on the error output
@@ -53,6 +54,7 @@ class HostSession {
   bool simulatedClock = false;
   OutsideRequests requests;
   bool reachedHome = false;
+  std::string settingsFailure;
   FramePacer pacer;
   std::optional<int> quitStatus;
 };

@@ -3,12 +3,15 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <fstream>
 #include <iostream>
+#include <optional>
 
+#include "app/BuildId.h"
 #include "app/HostSession.h"
 #include "app/autoplay/AutoPlayer.h"
+#include "app/autoplay/ReportFile.h"
 #include "app/simulate/BalanceSummary.h"
+#include "engine/content/ContentLoader.h"
 
 namespace {
 
@@ -31,16 +34,25 @@ std::string Bar(int done, int total) {
 }  // namespace
 
 int RunAutoplay(const HostOptions& host, const AutoplayOptions& options, std::ostream& out) {
-  std::ofstream report;
+  // A fixed clock start and outside answers awaited frame by frame: one seed replays the same game.
+  HostSession session(host, FixedClockStart(), HostSession::OutsideRequests::Awaited);
+  std::optional<ReportFile> report;
   if (!options.report.empty()) {
-    report.open(options.report, std::ios::trunc);
-    if (!report) {
-      std::cerr << "lanebattle: cannot write the report " << options.report << "\n";
+    try {
+      const RunHeader run{1,
+                          options.battles,
+                          {},
+                          host.seed,
+                          TablesDigest(engine::ContentLoader::Current().AssetsRoot().string()),
+                          BuildId(),
+                          options.battlesPerDay,
+                          options.persona};
+      report.emplace(options.report, run);
+    } catch (const std::exception& e) {
+      std::cerr << "lanebattle: " << e.what() << "\n";
       return 2;
     }
   }
-  // A fixed clock start and outside answers awaited frame by frame: one seed replays the same game.
-  HostSession session(host, FixedClockStart(), HostSession::OutsideRequests::Awaited);
   if (std::string failure; !session.StartUp(failure)) {
     std::cerr << "lanebattle: start-up failed: " << failure << "\n";
     return 1;
@@ -49,24 +61,34 @@ int RunAutoplay(const HostOptions& host, const AutoplayOptions& options, std::os
   std::vector<BattleRecord> records;
   AutoPlayer player(session, {options.battlesPerDay, options.persona});
   std::string failure;
-  bool played = player.Play(
-      options.battles,
-      [&](BattleRecord record) {
-        record.seed = host.seed;
-        record.battle = static_cast<int>(records.size() + 1);
-        records.push_back(record);
-        if (progress) std::cerr << "\r\033[K";
-        out << Line(record) << "\n" << std::flush;
-        if (report.is_open()) report << ToJsonLine(record) << "\n" << std::flush;
-        if (progress) std::cerr << Bar(record.battle, options.battles) << std::flush;
-      },
-      failure);
+  bool played = false;
+  try {
+    played = player.Play(
+        options.battles,
+        [&](BattleRecord record) {
+          record.seed = host.seed;
+          record.battle = static_cast<int>(records.size() + 1);
+          records.push_back(record);
+          if (progress) std::cerr << "\r\033[K";
+          out << Line(record) << "\n" << std::flush;
+          // A report that cannot be written ends the run here, not after every battle asked for.
+          if (report) report->Add(record);
+          if (progress) std::cerr << Bar(record.battle, options.battles) << std::flush;
+        },
+        failure);
+    if (report) report->Close();
+  } catch (const ReportFile::Error& e) {
+    if (progress) std::cerr << "\n";
+    session.Quit();
+    std::cerr << "lanebattle: autoplay stopped after " << records.size() << " battles: " << e.what() << "\n";
+    return 1;
+  }
   if (progress) std::cerr << "\n";
-  session.Quit();
+  const int saved = session.Quit();
   out << SummaryTable(Summarise(records));
   if (!played) {
     std::cerr << "lanebattle: autoplay stopped after " << records.size() << " battles: " << failure << "\n";
     return 1;
   }
-  return 0;
+  return saved;
 }

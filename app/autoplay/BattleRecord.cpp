@@ -1,19 +1,19 @@
 #include "app/autoplay/BattleRecord.h"
 
+#include <algorithm>
+#include <limits>
 #include <stdexcept>
 
+#include "app/CommandLine.h"
+#include "app/simulate/CheckedJson.h"
 #include "engine/io/Json.h"
 
 namespace {
 
 using engine::json::Json;
 
-std::int64_t Whole(const Json& v, const std::string& key) {
-  if (!v.is_number_integer()) throw std::runtime_error(key + " is not a whole number");
-  return v.get<std::int64_t>();
-}
-
-int Small(const Json& v, const std::string& key) { return static_cast<int>(Whole(v, key)); }
+constexpr std::int64_t kInt = std::numeric_limits<int>::max();
+constexpr std::int64_t kAmount = std::numeric_limits<std::int64_t>::max();
 
 Json ToJson(const Amounts& amounts) {
   Json j = Json::object();
@@ -21,11 +21,17 @@ Json ToJson(const Amounts& amounts) {
   return j;
 }
 
+// An object of resource names to amounts, 0 or more.
 Amounts AmountsFrom(const Json& j, const std::string& key) {
   if (!j.is_object()) throw std::runtime_error(key + " is not an object");
   Amounts out;
-  for (const auto& [name, v] : j.items()) out[name] = Whole(v, key + "." + name);
+  for (const auto& [name, v] : j.items()) out[name] = WholeMember(j, name.c_str(), 0, kAmount);
   return out;
+}
+
+const Json& ObjectMember(const Json& j, const char* key) {
+  if (!j.contains(key) || !j.at(key).is_object()) throw std::runtime_error(std::string(key) + " is not an object");
+  return j.at(key);
 }
 
 Json ToJson(const AmountsBySource& bySource) {
@@ -72,28 +78,35 @@ std::optional<BattleRecord> FromJsonLine(const std::string& line, std::string& e
   auto j = engine::json::TryParse(line, &error);
   if (!j) return std::nullopt;
   try {
-    auto whole = [&](const char* key) { return Whole(j->at(key), key); };
+    if (!j->is_object()) throw std::runtime_error("not an object");
     BattleRecord r;
-    r.player = static_cast<int>(whole("player"));
-    r.seed = static_cast<std::uint32_t>(whole("seed"));
-    r.battle = static_cast<int>(whole("battle"));
-    r.kind = j->at("kind").get<std::string>();
+    r.player = static_cast<int>(WholeMember(*j, "player", 0, kMaxPlayers - 1));
+    r.seed = static_cast<std::uint32_t>(WholeMember(*j, "seed", 0, std::numeric_limits<std::uint32_t>::max()));
+    r.battle = static_cast<int>(WholeMember(*j, "battle", 1, kMaxBattles));
+    r.kind = TextMember(*j, "kind");
+    // A word, so a forged kind cannot bring markup or control bytes into a summary.
+    if (r.kind.empty() || r.kind.size() > 32 ||
+        !std::all_of(r.kind.begin(), r.kind.end(), [](char c) { return c >= 'a' && c <= 'z'; }))
+      throw std::runtime_error("kind is not a word of lower-case letters");
+    if (!j->contains("won") || !j->at("won").is_boolean()) throw std::runtime_error("won is not true or false");
     r.won = j->at("won").get<bool>();
-    r.timeline = static_cast<int>(whole("timeline"));
-    r.age = static_cast<int>(whole("age"));
-    r.playerAge = static_cast<int>(whole("playerAge"));
-    r.seconds = engine::json::ToFloat(j->at("seconds"));
-    r.coins = whole("coins");
-    r.day = static_cast<int>(whole("day"));
-    r.balances = AmountsFrom(j->at("balances"), "balances");
-    const Json& levels = j->at("levels");
-    r.levels = {Small(levels.at("food"), "levels.food"), Small(levels.at("baseHp"), "levels.baseHp"),
-                Small(levels.at("playerAge"), "levels.playerAge"), Small(levels.at("enemyAge"), "levels.enemyAge"),
-                Small(levels.at("timeline"), "levels.timeline")};
-    const Json& power = j->at("power");
-    r.power = {engine::json::ToFloat(power.at("damage")), engine::json::ToFloat(power.at("hp"))};
-    r.earned = BySourceFrom(j->at("earned"), "earned");
-    r.spent = BySourceFrom(j->at("spent"), "spent");
+    r.timeline = static_cast<int>(WholeMember(*j, "timeline", 0, kInt));
+    r.age = static_cast<int>(WholeMember(*j, "age", 0, kInt));
+    r.playerAge = static_cast<int>(WholeMember(*j, "playerAge", 0, kInt));
+    r.seconds = SecondsMember(*j, "seconds");
+    r.coins = WholeMember(*j, "coins", 0, kAmount);
+    r.day = static_cast<int>(WholeMember(*j, "day", 1, kInt));
+    r.balances = AmountsFrom(ObjectMember(*j, "balances"), "balances");
+    const Json& levels = ObjectMember(*j, "levels");
+    r.levels = {static_cast<int>(WholeMember(levels, "food", 0, kInt)),
+                static_cast<int>(WholeMember(levels, "baseHp", 0, kInt)),
+                static_cast<int>(WholeMember(levels, "playerAge", 0, kInt)),
+                static_cast<int>(WholeMember(levels, "enemyAge", 0, kInt)),
+                static_cast<int>(WholeMember(levels, "timeline", 0, kInt))};
+    const Json& power = ObjectMember(*j, "power");
+    r.power = {SecondsMember(power, "damage"), SecondsMember(power, "hp")};
+    r.earned = BySourceFrom(ObjectMember(*j, "earned"), "earned");
+    r.spent = BySourceFrom(ObjectMember(*j, "spent"), "spent");
     return r;
   } catch (const std::exception& e) {
     error = e.what();

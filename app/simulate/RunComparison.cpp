@@ -75,24 +75,6 @@ std::map<std::pair<int, int>, std::vector<double>> ReachOf(const std::vector<Bat
   return out;
 }
 
-// The battles a player plays on its first day when the run spans days; 0 for a run in one sitting.
-int BattlesPerDay(const std::vector<BattleRecord>& records) {
-  int firstDay = 0;
-  bool days = false;
-  for (const BattleRecord& r : records) {
-    if (r.player != records.front().player) continue;
-    firstDay += r.day == 1;
-    days = days || r.day > 1;
-  }
-  return days ? firstDay : 0;
-}
-
-int BattlesPerPlayer(const std::vector<BattleRecord>& records) {
-  int most = 0;
-  for (const BattleRecord& r : records) most = std::max(most, r.battle);
-  return most;
-}
-
 std::string Pad(const std::string& text, std::size_t width) {
   return text.size() >= width ? text + " " : text + std::string(width - text.size(), ' ');
 }
@@ -120,24 +102,22 @@ charts::Series SeriesOf(const std::string& name, const std::vector<CurvePoint>& 
 
 }  // namespace
 
-std::optional<RunComparison> CompareRuns(const std::vector<BattleRecord>& base,
-                                         const std::vector<BattleRecord>& changed, std::string& refusal) {
-  if (base.empty() || changed.empty()) {
-    refusal = "a run without battles";
+std::optional<RunComparison> CompareRuns(const Results& baseRun, const Results& changedRun, std::string& refusal) {
+  const RunHeader &a0 = baseRun.header, &b0 = changedRun.header;
+  if (a0.battles != b0.battles) {
+    refusal = "the runs differ in length: " + std::to_string(a0.battles) + " and " + std::to_string(b0.battles) +
+              " battles per player";
     return std::nullopt;
   }
+  if (a0.battlesPerDay != b0.battlesPerDay) {
+    refusal = "the runs differ in battles per day: " + std::to_string(a0.battlesPerDay) + " and " +
+              std::to_string(b0.battlesPerDay) + " (0: one sitting)";
+    return std::nullopt;
+  }
+  const std::vector<BattleRecord>&base = baseRun.records, &changed = changedRun.records;
   RunComparison out;
-  out.battles = BattlesPerPlayer(base);
-  if (BattlesPerPlayer(changed) != out.battles) {
-    refusal = "the runs differ in length: " + std::to_string(out.battles) + " and " +
-              std::to_string(BattlesPerPlayer(changed)) + " battles per player";
-    return std::nullopt;
-  }
-  if (BattlesPerDay(base) != BattlesPerDay(changed)) {
-    refusal = "the runs differ in battles per day: " + std::to_string(BattlesPerDay(base)) + " and " +
-              std::to_string(BattlesPerDay(changed)) + " (0: one sitting)";
-    return std::nullopt;
-  }
+  out.baseRun = a0;
+  out.changedRun = b0;
   out.base = Summarise(base);
   out.changed = Summarise(changed);
   const PlayerStages a = StagesOf(base), b = StagesOf(changed);
@@ -158,7 +138,7 @@ std::optional<RunComparison> CompareRuns(const std::vector<BattleRecord>& base,
                           Compare(values(a.coins), values(b.coins))});
   }
   std::map<std::pair<int, int>, int> reachedA, reachedB;
-  auto reachA = ReachOf(base, out.battles, reachedA), reachB = ReachOf(changed, out.battles, reachedB);
+  auto reachA = ReachOf(base, out.baseRun.battles, reachedA), reachB = ReachOf(changed, out.baseRun.battles, reachedB);
   std::set<std::pair<int, int>> stages;
   for (const auto* side : {&reachA, &reachB})
     for (const auto& [stage, v] : *side) stages.insert(stage);
@@ -168,7 +148,7 @@ std::optional<RunComparison> CompareRuns(const std::vector<BattleRecord>& base,
       if (auto it = reach.find(stage); it != reach.end()) return it->second;
       std::set<int> players;
       for (const BattleRecord& r : records) players.insert(r.player);
-      return std::vector<double>(players.size(), out.battles);
+      return std::vector<double>(players.size(), out.baseRun.battles);
     };
     out.reach.push_back({stage.first, stage.second, reachedA[stage], reachedB[stage],
                          Compare(values(reachA, base), values(reachB, changed))});
@@ -177,8 +157,11 @@ std::optional<RunComparison> CompareRuns(const std::vector<BattleRecord>& base,
 }
 
 std::string ComparisonTable(const RunComparison& c) {
-  std::string out = "base " + std::to_string(c.base.players) + " players, changed " +
-                    std::to_string(c.changed.players) + " players, " + std::to_string(c.battles) +
+  auto run = [](const RunHeader& h) {
+    return std::to_string(h.players) + " " + NameOf(h.persona) + " players (tables " + h.tables + ")";
+  };
+  std::string out = "base " + run(c.baseRun) + ", changed " + run(c.changedRun) + ", " +
+                    std::to_string(c.baseRun.battles) +
                     " battles each; base / changed difference, per player medians; * the difference is beyond the "
                     "players' spread (the middle halves of the two runs do not overlap)\n";
   out += Pad("kind", 10) + Pad("timeline", 9) + Pad("age", 5) + Pad("battles", 12) + Pad("won", 22) +
@@ -188,7 +171,7 @@ std::string ComparisonTable(const RunComparison& c) {
            Pad(std::to_string(s.baseBattles) + " / " + std::to_string(s.changedBattles), 12) +
            Pad(Both(s.winRate, 100, "%"), 22) + Pad(Both(s.seconds), 22) + Both(s.coins) + "\n";
   out += "reached    timeline age  players      battles before (the player's own age; not reached: " +
-         std::to_string(c.battles) + ")\n";
+         std::to_string(c.baseRun.battles) + ")\n";
   for (const ReachComparison& r : c.reach)
     out += Pad("", 11) + Pad(std::to_string(r.timeline), 9) + Pad(std::to_string(r.age), 5) +
            Pad(std::to_string(r.basePlayers) + " / " + std::to_string(r.changedPlayers), 13) + Both(r.battles) + "\n";

@@ -5,6 +5,7 @@
 
 #include "app/autoplay/BattleRecord.h"
 #include "app/simulate/BalanceSummary.h"
+#include "app/simulate/ResultsFile.h"
 
 // One measure in two runs: the medians over their players and whether the difference is larger than the runs' own
 // spread between players (the middle halves, 25th to 75th percentile, of the two runs' players do not overlap).
@@ -29,15 +30,16 @@ struct ReachComparison {
 };
 
 struct RunComparison {
-  int battles = 0;  // per player, the same in both
+  RunHeader baseRun, changedRun;
   BalanceSummary base, changed;
   std::vector<StageComparison> stages;
   std::vector<ReachComparison> reach;
 };
 
 // Compares two runs of the same length and battles a day; none, with `refusal`, for runs that differ in either.
-std::optional<RunComparison> CompareRuns(const std::vector<BattleRecord>& base,
-                                         const std::vector<BattleRecord>& changed, std::string& refusal);
+// Compares two runs of the same length and battles a day (as their headers tell); none, with `refusal`, for runs
+// that differ in either.
+std::optional<RunComparison> CompareRuns(const Results& base, const Results& changed, std::string& refusal);
 std::string ComparisonTable(const RunComparison& comparison);
 // Both runs on one self-contained page: the table and their progression and balance curves overlaid.
 std::string ComparisonPage(const RunComparison& comparison);

@@ -10,14 +10,19 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <map>
 #include <stdexcept>
 
+#include "app/BuildId.h"
 #include "app/simulate/BalanceSummary.h"
+#include "app/simulate/Outputs.h"
 #include "app/simulate/ResultsFile.h"
 #include "app/simulate/RunComparison.h"
 #include "app/simulate/SummaryPage.h"
+#include "engine/content/ContentLoader.h"
+#include "engine/device/File.h"
 
 extern char** environ;
 
@@ -77,17 +82,16 @@ std::string Cause(const Worker& w, int status) {
   return who + " ended with status " + std::to_string(WEXITSTATUS(status)) + (said.empty() ? "" : ": " + said);
 }
 
-// A worker's report is whole when it holds battles 1..N of its player.
-std::vector<BattleRecord> ReadReport(const Worker& w, int battles) {
-  auto records = ReadResults(w.report.string());
-  if (static_cast<int>(records.size()) != battles)
-    throw std::runtime_error("worker of player " + std::to_string(w.player) + " reported " +
-                             std::to_string(records.size()) + " of " + std::to_string(battles) + " battles");
-  for (std::size_t i = 0; i < records.size(); ++i) {
-    records[i].player = w.player;
-    records[i].battle = static_cast<int>(i + 1);
-  }
-  return records;
+// A worker's report is whole when it is of the run the worker was started for and holds battles 1..N.
+std::vector<BattleRecord> ReadReport(const Worker& w, const RunHeader& expected) {
+  Results report = ReadResults(w.report.string());
+  const std::string who = "worker of player " + std::to_string(w.player);
+  if (auto differences = RunDifferences(expected, report.header); !differences.empty())
+    throw std::runtime_error(who + " played another run: " + differences[0].other + ", where this run has " +
+                             differences[0].run + " (were the tables or the program changed during the run?)");
+  if (auto missing = MissingFrom(report); !missing.empty()) throw std::runtime_error(who + " reported " + missing);
+  for (BattleRecord& r : report.records) r.player = w.player;
+  return report.records;
 }
 
 // The workers' data folders are thrown away with the run, yet every autosave flushes them to disk: in memory
@@ -112,17 +116,44 @@ class TempFolder {
   fs::path path;
 };
 
-void Report(const std::vector<BattleRecord>& records, const std::string& out, const std::string& html) {
-  WriteResults(out, records);
-  BalanceSummary summary = Summarise(records);
-  if (!html.empty()) WriteWholeFile(html, SummaryPage(summary));
-  std::cout << SummaryTable(summary);
+// Writes the results and the page, and prints the summary. Returns the exit status: 1, after saying what was
+// written and what could not be, when a file could not be written.
+int Report(const char* command, const Results& results, const std::string& out, const std::string& html) {
+  const BalanceSummary summary = Summarise(results.records);
+  std::vector<std::string> written, failed;
+  auto write = [&](const std::string& what, const std::string& path, const std::function<void()>& writeIt) {
+    try {
+      writeIt();
+      written.push_back(what + " to " + path);
+    } catch (const std::exception& e) {
+      failed.push_back(what + ": " + e.what());
+    }
+  };
+  write("the results", out, [&] { WriteResults(out, results); });
+  if (!html.empty()) write("the page", html, [&] { engine::File::WriteAllTextAtomic(html, SummaryPage(summary)); });
+  std::cout << SummaryTable(summary) << std::flush;
+  if (failed.empty()) return 0;
+  for (const std::string& w : written) std::cerr << "lanebattle: " << command << ": wrote " << w << "\n";
+  for (const std::string& f : failed) std::cerr << "lanebattle: " << command << ": could not write " << f << "\n";
+  return 1;
+}
+
+// The assets folder the players load their tables from.
+std::string AssetsFolder(const HostOptions& host) {
+  return host.assetsDir.empty() ? engine::ContentLoader().AssetsRoot().string() : host.assetsDir;
 }
 
 }  // namespace
 
 int RunSimulate(const HostOptions& host, const SimulateOptions& options, const std::string& self) {
+  if (auto error = CheckOutputs({{"--out", options.out}, {"--html", options.html}}); !error.empty()) {
+    std::cerr << "lanebattle: " << error << "\n";
+    return 2;
+  }
   try {
+    const RunHeader run{
+        options.players, options.battles,       options.shard,  host.seed, TablesDigest(AssetsFolder(host)),
+        BuildId(),       options.battlesPerDay, options.persona};
     TempFolder temp;
     std::vector<Worker> pending;
     for (int p = 0; p < options.players; ++p) {
@@ -171,13 +202,16 @@ int RunSimulate(const HostOptions& host, const SimulateOptions& options, const s
       std::cerr << "lanebattle: simulate failed, no results written: " << failure << "\n";
       return 1;
     }
-    std::vector<BattleRecord> all;
+    Results all{run, {}};
     for (const Worker& w : workers) {
-      auto records = ReadReport(w, options.battles);
-      all.insert(all.end(), records.begin(), records.end());
+      RunHeader expected = run;
+      expected.players = 1;
+      expected.shard = {};
+      expected.seed = w.seed;
+      auto records = ReadReport(w, expected);
+      all.records.insert(all.records.end(), records.begin(), records.end());
     }
-    Report(all, options.out, options.html);
-    return 0;
+    return Report("simulate", all, options.out, options.html);
   } catch (const std::exception& e) {
     std::cerr << "lanebattle: simulate failed, no results written: " << e.what() << "\n";
     return 1;
@@ -192,7 +226,7 @@ int RunCompare(const CompareOptions& options) {
       std::cerr << "lanebattle: compare refused: " << refusal << "\n";
       return 1;
     }
-    if (!options.html.empty()) WriteWholeFile(options.html, ComparisonPage(*comparison));
+    if (!options.html.empty()) engine::File::WriteAllTextAtomic(options.html, ComparisonPage(*comparison));
     std::cout << ComparisonTable(*comparison);
     return 0;
   } catch (const std::exception& e) {
@@ -202,19 +236,22 @@ int RunCompare(const CompareOptions& options) {
 }
 
 int RunMerge(const MergeOptions& options) {
+  if (auto error = CheckOutputs({{"--out", options.out}, {"--html", options.html}}, options.inputs); !error.empty()) {
+    std::cerr << "lanebattle: " << error << "\n";
+    return 2;
+  }
   try {
-    std::vector<std::vector<BattleRecord>> parts;
-    for (const std::string& file : options.inputs) parts.push_back(ReadResults(file));
+    std::vector<ResultsPart> parts;
+    for (const std::string& file : options.inputs) parts.push_back({file, ReadResults(file)});
     std::string error;
-    auto all = MergeResults(parts, error);
-    if (!error.empty()) {
+    auto whole = MergeResults(parts, error);
+    if (!whole) {
       std::cerr << "lanebattle: merge refused, no results written: " << error << "\n";
       return 1;
     }
-    Report(all, options.out, options.html);
-    return 0;
+    return Report("merge", *whole, options.out, options.html);
   } catch (const std::exception& e) {
-    std::cerr << "lanebattle: merge failed: " << e.what() << "\n";
+    std::cerr << "lanebattle: merge refused, no results written: " << e.what() << "\n";
     return 1;
   }
 }

@@ -2,7 +2,6 @@
 
 #include "BrowserCheck.h"
 #include "app/simulate/BalanceSummary.h"
-#include "app/simulate/ResultsFile.h"
 #include "app/simulate/RunComparison.h"
 #include "app/simulate/SummaryPage.h"
 #include "fixtures/TempDir.h"
@@ -71,44 +70,6 @@ TEST(BalanceSummaryTest, WinRateLengthAndCoinsByAgeAndTheBattlesBeforeEachAge) {
   EXPECT_NE(table.find("campaign  1        2    2       50%"), std::string::npos) << table;
 }
 
-TEST(BalanceSummaryTest, ResultsRoundTripAndAMergeRefusesAnIncompleteSet) {
-  fixtures::TempDir dir;
-  auto all = TwoPlayers();
-  WriteResults((dir / "r.jsonl").string(), all);
-  EXPECT_EQ(ReadResults((dir / "r.jsonl").string()), all);
-  EXPECT_FALSE(std::filesystem::exists(dir / "r.jsonl.part"));
-  dir.Write("bad.jsonl", ToJsonLine(all[0]) + "\n{\"player\":1}\n");
-  EXPECT_THROW(
-      {
-        try {
-          ReadResults((dir / "bad.jsonl").string());
-        } catch (const std::runtime_error& e) {
-          EXPECT_NE(std::string(e.what()).find("bad.jsonl line 2"), std::string::npos) << e.what();
-          throw;
-        }
-      },
-      std::runtime_error);
-
-  std::vector<BattleRecord> first(all.begin(), all.begin() + 3), second(all.begin() + 3, all.end());
-  std::string error;
-  EXPECT_EQ(MergeResults({second, first}, error), all);
-  EXPECT_EQ(error, "");
-  struct Case {
-    std::vector<std::vector<BattleRecord>> parts;
-    std::string says;
-  };
-  auto shorter = second;
-  shorter.pop_back();
-  for (auto& c : std::vector<Case>{{{second}, "player 0 is missing"},
-                                   {{first, second, second}, "player 1 has battle 1 twice"},
-                                   {{first, shorter}, "player 1 has 2 battles, player 0 has 3"},
-                                   {{first, {Battle(1, 2, 1, true, 1, 1)}}, "player 1 has battle 2 without"}}) {
-    error.clear();
-    EXPECT_TRUE(MergeResults(c.parts, error).empty());
-    EXPECT_NE(error.find(c.says), std::string::npos) << error;
-  }
-}
-
 TEST(BalanceSummaryTest, CurvesOverBattlesAndDaysTheEconomyAndTheFunnel) {
   const RunCurves c = Summarise(TwoPlayers()).curves;
   EXPECT_EQ(c.days, 2);
@@ -142,7 +103,11 @@ TEST(BalanceSummaryTest, ThePagesRenderEveryChartWithMarksInABrowser) {
   auto chromium = browser::Chromium();
   if (!chromium) GTEST_SKIP() << "no chromium on the PATH: the pages are not checked in a browser";
   std::string refusal;
-  auto comparison = CompareRuns(TwoPlayers(), TwoPlayers(), refusal);
+  Results run{{}, TwoPlayers()};
+  run.header.players = 2;
+  run.header.battles = 3;
+  run.header.battlesPerDay = 2;
+  auto comparison = CompareRuns(run, run, refusal);
   ASSERT_TRUE(comparison) << refusal;
   struct Case {
     std::string name, page;

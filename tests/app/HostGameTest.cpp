@@ -91,6 +91,36 @@ TEST(HostGameTest, AStartUpThatFailsReportsItsCause) {
   RijndaelCryptoAlgorithm::ResetKey();
 }
 
+TEST(HostGameTest, ASettingsFileThatDoesNotReadStopsTheStartUpNamingTheFileAndItsFault) {
+  fixtures::TempDir dir;
+  auto previous = BuildSettings::File();
+  const std::string file = (dir / "settings.json").string();
+  struct Case {
+    std::string text, says;
+  };
+  for (const Case& c : std::vector<Case>{
+           {"{\"applicationVersion\": \"1.0.0\",\n \"saveCryptoKey\": \n",
+            "settings file " + file + " is not valid JSON: parse error at line 2, column 19: syntax error"},
+           {"", "settings file " + file + " is not valid JSON: "},
+           {"[\"saveCryptoKey\"]", "settings file " + file + " is not a JSON object"},
+           {"{\"applicationVersion\": 1}", "setting applicationVersion in " + file + " is not a text"},
+       }) {
+    dir.Write("settings.json", c.text);
+    HostOptions options = Options(dir, 8);
+    options.configFile = file;
+    testing::internal::CaptureStderr();
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(RunHostGame(options), 1);
+    testing::internal::GetCapturedStdout();
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(err.rfind("lanebattle: start-up failed: " + c.says, 0), 0u) << err;
+    EXPECT_EQ(err.find('\n'), err.size() - 1) << "one line, before the game starts: " << err;
+  }
+  EXPECT_FALSE(std::filesystem::exists(dir / "data/Save"));
+  BuildSettings::SetFile(previous);
+  RijndaelCryptoAlgorithm::ResetKey();
+}
+
 TEST(HostGameTest, AFastRunWaitsForASlowServerAndTakesItsTime) {
   constexpr std::int64_t kAhead = 40LL * 24 * 3600;  // the server's clock runs 40 days ahead of the device
   fixtures::LocalHttpServer server([](httplib::Server& routes) {

@@ -6,8 +6,12 @@ namespace {
 
 // A run of `players` players, `battles` campaign battles each, `perDay` a day: every player reaches its own age
 // 2 after `toAge2` battles and wins every battle of `seconds` (the player's index adds to both, a spread).
-std::vector<BattleRecord> PlayedRun(int players, int battles, int perDay, int toAge2, float seconds) {
-  std::vector<BattleRecord> out;
+Results PlayedRun(int players, int battles, int perDay, int toAge2, float seconds) {
+  Results run;
+  run.header.players = players;
+  run.header.battles = battles;
+  run.header.battlesPerDay = perDay;
+  std::vector<BattleRecord>& out = run.records;
   for (int p = 0; p < players; ++p)
     for (int b = 1; b <= battles; ++b) {
       BattleRecord r;
@@ -26,7 +30,7 @@ std::vector<BattleRecord> PlayedRun(int players, int battles, int perDay, int to
       r.earned = {{"battle", {{"Coin", 100}}}};
       out.push_back(r);
     }
-  return out;
+  return run;
 }
 
 TEST(RunComparisonTest, AFasterAgeIsADifferenceBeyondTheSpreadAndTheSameRunIsNot) {
@@ -55,13 +59,12 @@ TEST(RunComparisonTest, AFasterAgeIsADifferenceBeyondTheSpreadAndTheSameRunIsNot
 
 TEST(RunComparisonTest, RefusesRunsOfADifferentLengthOrBattlesADay) {
   struct Case {
-    std::vector<BattleRecord> changed;
+    Results changed;
     std::string says;
   };
-  for (const Case& c :
-       {Case{PlayedRun(8, 10, 10, 5, 40), "differ in length: 20 and 10 battles"},
-        Case{PlayedRun(8, 20, 5, 12, 40), "differ in battles per day: 10 and 5"},
-        Case{PlayedRun(8, 20, 0, 12, 40), "differ in battles per day: 10 and 0"}, Case{{}, "a run without battles"}}) {
+  for (const Case& c : {Case{PlayedRun(8, 10, 10, 5, 40), "differ in length: 20 and 10 battles"},
+                        Case{PlayedRun(8, 20, 5, 12, 40), "differ in battles per day: 10 and 5"},
+                        Case{PlayedRun(8, 20, 0, 12, 40), "differ in battles per day: 10 and 0"}}) {
     std::string refusal;
     EXPECT_FALSE(CompareRuns(PlayedRun(8, 20, 10, 12, 40), c.changed, refusal));
     EXPECT_NE(refusal.find(c.says), std::string::npos) << refusal;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/BuildId.h"
 #include "app/simulate/ResultsFile.h"
 #include "fixtures/TempDir.h"
 
@@ -58,8 +59,11 @@ TEST(AutoplayTest, OneSeedPlaysTheSameGameTwice) {
                                  "--report", (dir / (std::string(name) + ".jsonl")).string()}));
   for (const Ran& r : runs) ASSERT_EQ(r.status, 0) << r.err;
   auto report = ReadResults((dir / "a.jsonl").string());
-  ASSERT_EQ(report.size(), 3u);
-  EXPECT_EQ(report[2].battle, 3);
+  ASSERT_EQ(report.records.size(), 3u);
+  EXPECT_EQ(report.records[2].battle, 3);
+  EXPECT_EQ(report.header.seed, 5u);
+  EXPECT_EQ(report.header.battles, 3);
+  EXPECT_EQ(MissingFrom(report), "");
   EXPECT_EQ(dir.Read("b.jsonl"), dir.Read("a.jsonl"));
   EXPECT_NE(runs[0].out.find("battle 3: campaign "), std::string::npos) << runs[0].out;
 }
@@ -71,10 +75,11 @@ TEST(SimulateTest, WorkersShareTheRunWithoutChangingItsResults) {
   Ran four = Program(dir, SimulateArgs(dir, "four.jsonl", {"--jobs", "4", "--html", (dir / "run.html").string()}));
   ASSERT_EQ(four.status, 0) << four.err;
   auto results = ReadResults((dir / "one.jsonl").string());
-  ASSERT_EQ(results.size(), 8u);
-  EXPECT_EQ(results[0].seed, 11u);
-  EXPECT_EQ(results[7].player, 3);
-  EXPECT_EQ(results[7].seed, 14u);
+  ASSERT_EQ(results.records.size(), 8u);
+  EXPECT_EQ(results.records[0].seed, 11u);
+  EXPECT_EQ(results.records[7].player, 3);
+  EXPECT_EQ(results.records[7].seed, 14u);
+  EXPECT_EQ(results.header, (RunHeader{4, 2, {}, 11, TablesDigest(LB_SOURCE_DIR "/assets"), BuildId()}));
   EXPECT_EQ(dir.Read("four.jsonl"), dir.Read("one.jsonl"));
   EXPECT_EQ(four.out, one.out);
   EXPECT_NE(one.out.find("4 players, 8 battles"), std::string::npos) << one.out;
@@ -91,7 +96,7 @@ TEST(SimulateTest, ShardsRunThroughGnuParallelMergeIntoTheWholeRun) {
                               "--shard {}/3 --out " +
                               Quoted(shardOut) + " ::: 1 2 3");
   ASSERT_EQ(shards.status, 0) << shards.err;
-  EXPECT_EQ(ReadResults((dir / "shard-3.jsonl").string()).size(), 2u) << "player 2 alone";
+  EXPECT_EQ(ReadResults((dir / "shard-3.jsonl").string()).records.size(), 2u) << "player 2 alone";
   std::vector<std::string> merge{"merge", "--out", (dir / "merged.jsonl").string()};
   for (int k = 1; k <= 3; ++k) merge.push_back((dir / ("shard-" + std::to_string(k) + ".jsonl")).string());
   Ran merged = Program(dir, merge);
@@ -102,7 +107,7 @@ TEST(SimulateTest, ShardsRunThroughGnuParallelMergeIntoTheWholeRun) {
   merge.pop_back();
   Ran partial = Program(dir, merge);
   EXPECT_EQ(partial.status, 1);
-  EXPECT_NE(partial.err.find("player 2 is missing"), std::string::npos) << partial.err;
+  EXPECT_NE(partial.err.find("shard 3/3 is missing"), std::string::npos) << partial.err;
 }
 
 TEST(SimulateTest, AWorkerThatFailsFailsTheRunWithItsCauseAndWritesNoResults) {
@@ -118,6 +123,46 @@ TEST(SimulateTest, AWorkerThatFailsFailsTheRunWithItsCauseAndWritesNoResults) {
             std::string::npos)
       << r.err;
   EXPECT_FALSE(std::filesystem::exists(dir / "failed.jsonl"));
+}
+
+TEST(SimulateTest, ACommandThatCannotWriteItsOutputsFailsSayingWhatItWroteAndWhatNot) {
+  fixtures::TempDir dir;
+  std::filesystem::create_directory(dir / "folder");
+  dir.Write("keep.jsonl", "kept");
+  std::filesystem::create_symlink(dir / "keep.jsonl", dir / "keep-link.html");
+  const std::string tooLong = (dir / (std::string(300, 'p') + ".html")).string();  // a name no file system takes
+  struct Case {
+    std::vector<std::string> args;
+    int status;
+    std::vector<std::string> says;
+  };
+  for (const Case& c : std::vector<Case>{
+           {SimulateArgs(dir, "same.jsonl", {"--html", (dir / "same.jsonl").string()}),
+            2,
+            {"--out and --html name one file"}},
+           {SimulateArgs(dir, "keep.jsonl", {"--html", (dir / "keep-link.html").string()}),
+            2,
+            {"--out and --html name one file"}},
+           {SimulateArgs(dir, "run.jsonl", {"--html", (dir / "folder").string()}), 2, {"is a folder"}},
+           {{"merge", (dir / "keep.jsonl").string(), "--out", (dir / "keep.jsonl").string()},
+            2,
+            {"is one of the files read"}},
+           {{"autoplay", "--battles", "1", "--data-dir", (dir / "data").string(), "--report", "/dev/full"},
+            2,
+            {"cannot write the report /dev/full: No space left on device"}},
+           {{"simulate", "--players", "1", "--battles", "1", "--out", (dir / "late.jsonl").string(), "--html", tooLong},
+            1,
+            {"simulate: wrote the results to " + (dir / "late.jsonl").string(),
+             "simulate: could not write the page: "}},
+       }) {
+    Ran r = Program(dir, c.args);
+    EXPECT_EQ(r.status, c.status) << c.args.back() << ": " << r.err;
+    for (const std::string& said : c.says) EXPECT_NE(r.err.find(said), std::string::npos) << r.err;
+  }
+  EXPECT_EQ(dir.Read("keep.jsonl"), "kept");
+  EXPECT_TRUE(std::filesystem::is_directory(dir / "folder"));
+  EXPECT_FALSE(std::filesystem::exists(dir / "same.jsonl"));
+  EXPECT_EQ(ReadResults((dir / "late.jsonl").string()).records.size(), 1u);
 }
 
 // The children of a process, from the kernel's list.

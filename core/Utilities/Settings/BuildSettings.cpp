@@ -37,9 +37,8 @@ std::string BuildSettings::Read(const std::string& name) {
   if (!text) return {};
   std::string parseError;
   auto settings = engine::json::TryParse(*text, &parseError);
-  if (!settings || !settings->is_object())
-    throw Error("settings file " + File().string() + " is not a JSON object" +
-                (parseError.empty() ? "" : ": " + parseError));
+  if (!settings) throw Error("settings file " + File().string() + " is not valid JSON: " + parseError);
+  if (!settings->is_object()) throw Error("settings file " + File().string() + " is not a JSON object");
   auto it = settings->find(name);
   if (it == settings->end()) return {};
   if (!it->is_string()) throw Error("setting " + name + " in " + File().string() + " is not a text");

@@ -48,6 +48,16 @@ void AddCommonOptions(CLI::App& app, HostOptions& o) {
       ->option_text("ok|fail");
 }
 
+// The player an auto-play plays as: how many battles a day, and its persona.
+void AddPlayerKind(CLI::App& sub, int& battlesPerDay, Persona& persona) {
+  sub.add_option("--battles-per-day", battlesPerDay, "battles of one day's session; default all in one sitting")
+      ->check(CLI::Range(1, 100000));
+  sub.add_option("--persona", persona,
+                 "free (no ads, no purchases), ads (takes the ad rewards) or spender; default free")
+      ->transform(CLI::CheckedTransformer(PersonaNames()))
+      ->option_text("free|ads|spender");
+}
+
 void AddSimulateOptions(CLI::App& sub, SimulateOptions& s, std::string& shardText) {
   s.jobs = std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
   sub.add_option("--players", s.players, "new players, seeds from --seed on")
@@ -56,6 +66,7 @@ void AddSimulateOptions(CLI::App& sub, SimulateOptions& s, std::string& shardTex
   sub.add_option("--battles", s.battles, "battles each player plays")
       ->check(CLI::Range(1, kMaxBattles))
       ->capture_default_str();
+  AddPlayerKind(sub, s.battlesPerDay, s.persona);
   sub.add_option("--jobs", s.jobs, "worker processes; default the number of processors")->check(CLI::Range(1, 1024));
   sub.add_option("--shard", shardText, "run only share K of M of the players")
       ->check(CLI::Validator(
@@ -102,6 +113,7 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
   autoplay->add_option("--battles", line.autoplay.battles, "battles to play")
       ->check(CLI::Range(1, kMaxBattles))
       ->capture_default_str();
+  AddPlayerKind(*autoplay, line.autoplay.battlesPerDay, line.autoplay.persona);
   autoplay->add_option("--report", line.autoplay.report, "write one JSON line per battle to this file");
 
   auto* simulate = app.add_subcommand("simulate", "balance run: many new players auto-play in worker processes");
@@ -112,6 +124,11 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
   merge->add_option("files", line.merge.inputs, "result files of the shards")->required();
   merge->add_option("--out", line.merge.out, "merged results")->required();
   merge->add_option("--html", line.merge.html, "the summary as one self-contained page");
+
+  auto* compare = app.add_subcommand("compare", "two runs' results side by side: what an edit changed");
+  compare->add_option("base", line.compare.base, "results of the run before the edit")->required();
+  compare->add_option("changed", line.compare.changed, "results of the run after it")->required();
+  compare->add_option("--html", line.compare.html, "the comparison as one self-contained page");
 
   std::vector<std::string> reversed(args.rbegin(), args.rend());  // CLI11 takes its arguments last first
   try {
@@ -132,6 +149,7 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
   if (autoplay->parsed()) line.command = HostCommand::Autoplay;
   if (simulate->parsed()) line.command = HostCommand::Simulate;
   if (merge->parsed()) line.command = HostCommand::Merge;
+  if (compare->parsed()) line.command = HostCommand::Compare;
   if (line.command != HostCommand::Idle && (seconds->count() > 0 || realtime->count() > 0))
     return {std::nullopt, 2,
             std::string(seconds->count() > 0 ? "--seconds" : "--realtime") + " applies only without a sub-command"};

@@ -4,8 +4,9 @@
 #include <vector>
 
 #include "app/HostOptions.h"
+#include "app/autoplay/Persona.h"
 
-enum class HostCommand { Idle, Play, Autoplay, Simulate, Merge };
+enum class HostCommand { Idle, Play, Autoplay, Simulate, Merge, Compare };
 
 // The largest balance run the command line takes; a results file with more is refused too.
 inline constexpr int kMaxPlayers = 1000000;
@@ -18,6 +19,8 @@ struct PlayOptions {
 
 struct AutoplayOptions {
   int battles = 30;
+  int battlesPerDay = 0;  // battles of one day's session, then the player is away until the next day; 0: one sitting
+  Persona persona = Persona::Free;
   std::string report;  // JSON lines, one per battle; empty: none
 };
 
@@ -36,6 +39,8 @@ struct SimulateOptions {
   int players = 10;
   int battles = 30;
   int jobs = 1;
+  int battlesPerDay = 0;  // handed to every worker, as the persona is
+  Persona persona = Persona::Free;
   Shard shard;
   std::string out;
   std::string html;  // empty: no page
@@ -47,6 +52,11 @@ struct MergeOptions {
   std::string html;
 };
 
+struct CompareOptions {
+  std::string base, changed;  // results files
+  std::string html;
+};
+
 struct CommandLine {
   HostCommand command = HostCommand::Idle;
   HostOptions host;
@@ -54,6 +64,7 @@ struct CommandLine {
   AutoplayOptions autoplay;
   SimulateOptions simulate;
   MergeOptions merge;
+  CompareOptions compare;
 };
 
 struct CommandLineResult {

@@ -118,6 +118,19 @@ void HostSession::Step(float dt) {
     pacer.AfterFrame(host.time().realtimeSinceStartup, engine::HttpClient::InFlight() > 0);
 }
 
+void HostSession::Away(std::chrono::seconds duration) {
+  if (!simulatedClock) return;
+  auto& app = engine::Application::Current();
+  app.RaiseFocus(false);
+  app.RaisePause(true);
+  engine::DeviceClock::Current().Advance(duration);
+  // The frame deltas stay as they were, so nothing that counts them runs a day at once; the game clock reads the
+  // real-time counter.
+  host.time().realtimeSinceStartup += static_cast<double>(duration.count());
+  app.RaisePause(false);
+  app.RaiseFocus(true);
+}
+
 std::string HostSession::StartupFailure() const {
   if (!settingsFailure.empty()) return settingsFailure;
   auto* loading = rootScene->Find<LoadDataScene>(std::string(SceneName::LoadingScene));

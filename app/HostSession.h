@@ -33,6 +33,11 @@ class HostSession {
   void Step(float dt = engine::Engine::kDefaultDelta);
   // Steps until the home screen shows (true) or the start-up fails (false, with its cause).
   bool StartUp(std::string& failure);
+  // The player puts the phone away for `duration`, as between two days' sessions: the game goes to the background
+  // (its reminders are scheduled, it saves), the device clock and the engine's real-time counter run on without
+  // frames, as a phone's do, and the game comes back (reminders due meanwhile have been delivered; the day change
+  // runs at the autosave's next ticks). With a simulated clock only.
+  void Away(std::chrono::seconds duration);
   // The cause of a start-up that has failed (or cannot start: an unreadable settings file); empty while it runs or
   // after it succeeded.
   std::string StartupFailure() const;

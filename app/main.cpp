@@ -18,7 +18,8 @@ int main(int argc, char** argv) {
   }
   const CommandLine& line = *parsed.line;
   // A balance run's workers each have their own temporary data folder.
-  const bool usesDataDir = line.command != HostCommand::Simulate && line.command != HostCommand::Merge;
+  const bool usesDataDir = line.command != HostCommand::Simulate && line.command != HostCommand::Merge &&
+                           line.command != HostCommand::Compare;
   if (auto error = ValidateHostOptions(line.host, usesDataDir); !error.empty()) {
     std::cerr << "lanebattle: " << error << "\n";
     return 2;
@@ -42,6 +43,8 @@ int main(int argc, char** argv) {
       return RunSimulate(line.host, line.simulate, std::filesystem::read_symlink("/proc/self/exe").string());
     case HostCommand::Merge:
       return RunMerge(line.merge);
+    case HostCommand::Compare:
+      return RunCompare(line.compare);
   }
   return 2;
 }

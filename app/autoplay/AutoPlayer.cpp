@@ -6,11 +6,15 @@
 #include <string_view>
 
 #include "app/HostSession.h"
+#include "app/autoplay/PlayerStanding.h"
 #include "app/play/PlayConsole.h"
 #include "app/play/ScreenTaps.h"
 #include "battle/GameServices/GameServices.h"
 #include "battle/Skill/BaseSkillUI/SkillButton.h"
 #include "core/Scenes/RootScene.h"
+#include "core/Time/TimeManager.h"
+#include "core/Utilities/Constants/TimeConstant.h"
+#include "engine/device/DeviceClock.h"
 #include "home/UI/TabController/UITabBtn.h"
 #include "modes/HeroUI/HeroUI.h"
 
@@ -28,28 +32,81 @@ const ScreenWidget* Ready(const std::vector<ScreenWidget>& widgets,
   return nullptr;
 }
 
-// A skill paid for by watching an ad shows its ad mark; the bot fires only the free ones.
-bool FreeSkill(const ScreenWidget& w) {
+// A skill paid for by watching an ad shows its ad mark; only a player who watches ads fires those.
+bool SkillToFire(const ScreenWidget& w, Persona persona) {
   auto* skill = On<SkillButton>(w);
-  return skill && !(skill->goAd && skill->goAd->activeInHierarchy());
+  return skill && (persona != Persona::Free || !(skill->goAd && skill->goAd->activeInHierarchy()));
 }
 
-// "Card/EnterButton": the widget's name after the slash, and an object of the name before it above the widget.
+// A name; a prefix with "*" after it ("TalentNode*" for TalentNode1, TalentNode2, ...); a part with "*" on both
+// sides ("*FlashSale*").
+bool Matches(std::string_view actual, std::string_view pattern) {
+  if (pattern.size() < 2 || pattern.back() != '*') return actual == pattern;
+  if (pattern.front() == '*') return actual.find(pattern.substr(1, pattern.size() - 2)) != std::string_view::npos;
+  return actual.substr(0, pattern.size() - 1) == pattern.substr(0, pattern.size() - 1);
+}
+
+// "Card/EnterButton": the widget's name after the slash, and an object of the name before it above the widget;
+// "Cell+Mark": a widget named Cell showing a child named Mark (a cell's level-up mark).
 bool Named(const ScreenWidget& w, std::string_view name) {
+  if (const auto plus = name.find('+'); plus != std::string_view::npos) {
+    const std::string_view mark = name.substr(plus + 1);
+    engine::Transform* t = w.object->transform();
+    bool shown = false;
+    for (int i = 0; i < t->childCount() && !shown; ++i)
+      shown = t->GetChild(i)->gameObject()->name == mark && t->GetChild(i)->gameObject()->activeInHierarchy();
+    return shown && Named(w, name.substr(0, plus));
+  }
   const auto slash = name.find('/');
-  if (slash == std::string_view::npos) return w.name == name;
-  if (w.name != name.substr(slash + 1)) return false;
+  if (slash == std::string_view::npos) return Matches(w.name, name);
+  if (!Matches(w.name, name.substr(slash + 1))) return false;
   for (engine::Transform* up = w.object->transform()->parent(); up; up = up->parent())
-    if (up->gameObject()->name == name.substr(0, slash)) return true;
+    if (Matches(up->gameObject()->name, name.substr(0, slash))) return true;
   return false;
 }
 
 }  // namespace
 
-AutoPlayer::AutoPlayer(HostSession& session) : session(session) {}
+AutoPlayer::AutoPlayer(HostSession& session, PlayStyle style)
+    : session(session), style(style), firstDay(TimeConstant::TotalDay(TimeManager::Now())) {
+  recent.persona = style.persona;
+  ledger.Start();
+}
+
+int AutoPlayer::Day() const { return static_cast<int>(TimeConstant::TotalDay(TimeManager::Now()) - firstDay) + 1; }
+
+bool AutoPlayer::EndOfDay() {
+  if (style.battlesPerDay <= 0 || battlesToday < style.battlesPerDay) return false;
+  ledger.Settle(source);
+  // The next session starts at the first one's hour of the day after.
+  using namespace std::chrono;
+  const auto now = engine::DeviceClock::Current().UtcNow();
+  const auto hour = duration_cast<seconds>(FixedClockStart() - floor<days>(FixedClockStart()));
+  const auto next = floor<days>(now - hour) + days(1) + hour;
+  session.Away(duration_cast<seconds>(next - now));
+  battlesToday = 0;
+  recent.doneToday.clear();
+  source = "daily";  // the new day's refills (keys, the wheel's spin)
+  NewVisit();
+  return true;
+}
+
+void AutoPlayer::Complete(BattleRecord& record) {
+  ledger.Settle(source);
+  record.day = Day();
+  record.balances = BalancesNow();
+  record.levels = LevelsNow();
+  record.power = PowerNow();
+  ledger.Take(record.earned, record.spent);
+}
 
 float AutoPlayer::ClosePopup(const std::vector<ScreenWidget>& widgets) {
   engine::Controller* popup = session.root().TopPopup();
+  // What the persona says yes to (an ad's reward, an offer) is tapped once before the popup is closed; what it
+  // brings counts to the source that offered it.
+  for (const std::string& name : PopupAnswers(style.persona))
+    for (const ScreenWidget& w : widgets)
+      if (w.interactable && Named(w, name) && answered.insert(w.object.Get()).second && TapWidget(w)) return kMenuLook;
   // A person closes what opens with its close button, else the back key; a popup that stays after a few back
   // keys gets its first button.
   if (popup->closeButton && ++backPresses <= 3)
@@ -65,7 +122,8 @@ float AutoPlayer::ClosePopup(const std::vector<ScreenWidget>& widgets) {
 }
 
 float AutoPlayer::InFight(const std::vector<ScreenWidget>& widgets) {
-  if (const ScreenWidget* skill = Ready(widgets, FreeSkill)) {
+  if (const ScreenWidget* skill =
+          Ready(widgets, [&](const ScreenWidget& w) { return SkillToFire(w, style.persona); })) {
     TapWidget(*skill);
     return kFightLook;
   }
@@ -112,8 +170,17 @@ const ScreenWidget* AutoPlayer::ErrandButton(const std::vector<ScreenWidget>& wi
 }
 
 void AutoPlayer::Judge(std::optional<ErrandTap>& tap) {
-  if (tap && tap->widget && tap->before == ProgressMark::Now()) fruitless.insert(tap->widget.Get());
+  if (tap && tap->widget && tap->before == ProgressMark::Now())
+    fruitless.insert(tap->widget.Get());
+  else if (tap)
+    recent.doneToday.insert(tap->source);
   tap.reset();
+}
+
+bool AutoPlayer::StillWanted() const {
+  if (errand >= HomeErrands().size()) return false;
+  const HomeErrand& e = HomeErrands()[errand];
+  return !e.wanted || e.wanted(recent);
 }
 
 void AutoPlayer::NewVisit() {
@@ -125,18 +192,22 @@ void AutoPlayer::NewVisit() {
 }
 
 float AutoPlayer::AtHome(const std::vector<ScreenWidget>& widgets) {
+  ledger.Settle(source);
   Judge(popupTap);
   if (session.root().TopPopup()) {
-    // A popup an errand's tap opened may hold the errand's next button (a claim, an entry).
-    if (const ScreenWidget* w = ErrandButton(widgets)) {
-      popupTap = ErrandTap{w->object, ProgressMark::Now()};
+    // A popup an errand's tap opened may hold the errand's next button (a claim, an entry), while it is wanted.
+    if (const ScreenWidget* w = StillWanted() ? ErrandButton(widgets) : nullptr) {
+      source = HomeErrands()[errand].source;
+      popupTap = ErrandTap{w->object, ProgressMark::Now(), source};
       TapWidget(*w);
       return kMenuLook;
     }
     return ClosePopup(widgets);
   }
   backPresses = 0;
+  answered.clear();
   Judge(pageTap);
+  if (EndOfDay()) return kMenuLook;
   const std::string screen = session.root().CurrentScreenName();
   const auto& errands = HomeErrands();
   if (std::none_of(errands.begin(), errands.end(), [&](const HomeErrand& e) { return e.screen == screen; }))
@@ -148,7 +219,8 @@ float AutoPlayer::AtHome(const std::vector<ScreenWidget>& widgets) {
     if (OpenPages(widgets, e, reachable)) return kMenuLook;
     if (!reachable) continue;
     if (const ScreenWidget* w = ErrandButton(widgets)) {
-      pageTap = ErrandTap{w->object, ProgressMark::Now()};
+      source = e.source;
+      pageTap = ErrandTap{w->object, ProgressMark::Now(), source};
       TapWidget(*w);
       return kMenuLook;
     }
@@ -164,6 +236,7 @@ float AutoPlayer::Act() {
   if (watch.Elapsed() > kGiveUpSeconds) return GiveUp(widgets);
   if (session.root().TopPopup()) return ClosePopup(widgets);
   backPresses = 0;
+  answered.clear();
   return InFight(widgets);
 }
 
@@ -177,6 +250,8 @@ bool AutoPlayer::Play(int battles, const BattleEnded& onBattle, std::string& fai
       session.Step();
       if (auto record = watch.Observe()) {
         ++ended;
+        ++battlesToday;
+        Complete(*record);
         lastEnd = session.engine().time().unscaledTime;
         recent.Note(*record);
         onBattle(*record);

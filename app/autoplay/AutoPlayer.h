@@ -9,10 +9,19 @@
 #include "app/autoplay/BattleRecord.h"
 #include "app/autoplay/BattleWatch.h"
 #include "app/autoplay/HomeErrands.h"
+#include "app/autoplay/Ledger.h"
+#include "app/autoplay/Persona.h"
 #include "app/autoplay/ProgressMark.h"
 #include "app/play/ScreenWidgets.h"
 
 class HostSession;
+
+// How the auto-player plays: with battlesPerDay, after that many battles the player puts the phone away until the
+// next day's session at the hour of the first (0: all in one sitting); the persona picks the errands' choices.
+struct PlayStyle {
+  int battlesPerDay = 0;
+  Persona persona = Persona::Free;
+};
 
 // A bot that plays as a person would, only through the taps a person makes on the widgets the screens show: at
 // home it runs its errands (evolves or travels, unlocks units, upgrades, claims a finished daily quest, starts the
@@ -33,9 +42,10 @@ class AutoPlayer {
   // A player that ends no battle in this many game seconds is stuck.
   static constexpr float kStuckSeconds = 1800;
 
-  explicit AutoPlayer(HostSession& session);
-  // Plays until `battles` battles have ended, handing each to onBattle as it ends; false with the cause (and the
-  // screen it was stuck on) when no battle ended for too long.
+  explicit AutoPlayer(HostSession& session, PlayStyle style = {});
+  // Plays until `battles` battles have ended, handing each to onBattle as it ends (with the balances, levels and
+  // power after it and the balances' moves since the last); false with the cause (and the screen it was stuck on)
+  // when no battle ended for too long.
   bool Play(int battles, const BattleEnded& onBattle, std::string& failure);
 
  private:
@@ -43,6 +53,7 @@ class AutoPlayer {
   struct ErrandTap {
     engine::Handle<engine::GameObject> widget;
     ProgressMark before;
+    std::string source;  // of its errand
   };
 
   // One look at the screen and at most one tap; returns the game seconds to let pass before the next look.
@@ -57,18 +68,31 @@ class AutoPlayer {
   bool OpenPages(const std::vector<ScreenWidget>& widgets, const HomeErrand& errand, bool& reachable);
   // The errand's button to tap next among these widgets, if any.
   const ScreenWidget* ErrandButton(const std::vector<ScreenWidget>& widgets) const;
-  // A tap that changed nothing is not repeated this visit.
+  // A tap that changed nothing is not repeated this visit; one that did counts its errand's source done today.
   void Judge(std::optional<ErrandTap>& tap);
   void NewVisit();
+  // Whether the errand being run is still wanted: a draw stops once it is no longer affordable.
+  bool StillWanted() const;
+  // Once the day's battles are over and no popup is open: away until the next day's session.
+  bool EndOfDay();
+  // The day of play, from 1: calendar days of the game's clock since the first session's.
+  int Day() const;
+  void Complete(BattleRecord& record);
 
   HostSession& session;
+  const PlayStyle style;
+  int battlesToday = 0;
+  std::int64_t firstDay = 0;
   BattleWatch watch;
-  int backPresses = 0;  // back keys in a row that left a popup open
+  Ledger ledger;
+  std::string source = "start";  // what the player is doing, for the ledger
+  int backPresses = 0;           // back keys in a row that left a popup open
   RecentPlay recent;
   // The visit home: the errand being run, the tabs tapped for it and the widgets whose taps changed nothing.
   std::size_t errand = 0;
   std::map<const engine::GameObject*, int> tabTaps;
   std::set<const engine::GameObject*> fruitless;
-  std::optional<ErrandTap> pageTap;   // judged once no popup covers the page
-  std::optional<ErrandTap> popupTap;  // judged at the next look
+  std::set<const engine::GameObject*> answered;  // popup buttons the persona tapped, until no popup is open
+  std::optional<ErrandTap> pageTap;              // judged once no popup covers the page
+  std::optional<ErrandTap> popupTap;             // judged at the next look
 };

@@ -44,7 +44,9 @@ int RunAutoplay(const HostOptions& host, const AutoplayOptions& options, std::os
                           {},
                           host.seed,
                           TablesDigest(engine::ContentLoader::Current().AssetsRoot().string()),
-                          BuildId()};
+                          BuildId(),
+                          options.battlesPerDay,
+                          options.persona};
       report.emplace(options.report, run);
     } catch (const std::exception& e) {
       std::cerr << "lanebattle: " << e.what() << "\n";
@@ -57,7 +59,7 @@ int RunAutoplay(const HostOptions& host, const AutoplayOptions& options, std::os
   }
   const bool progress = isatty(STDERR_FILENO);
   std::vector<BattleRecord> records;
-  AutoPlayer player(session);
+  AutoPlayer player(session, {options.battlesPerDay, options.persona});
   std::string failure;
   bool played = false;
   try {

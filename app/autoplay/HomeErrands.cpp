@@ -7,6 +7,8 @@
 #include "core/Data/Player.h"
 #include "home/UpgradeTab/EvolutionTab.h"
 #include "modes/Dungeon/DungeonMode.h"
+#include "rules/Rune/RuneHelper.h"
+#include "rules/Skill/SkillHelper.h"
 
 namespace {
 
@@ -18,6 +20,56 @@ bool UpgradesWanted(const RecentPlay& recent) {
          user.CurPlayerAgeIndex >= EvolutionTab::ComingSoonAge;
 }
 
+bool WatchesAds(const RecentPlay& recent) { return recent.persona != Persona::Free; }
+bool NoAds(const RecentPlay& recent) { return recent.persona == Persona::Free; }
+
+// The draws: gems go to runes, the ten-fold draw first (a tenth cheaper a rune); essence goes to a new hero while
+// one is left to draw, then to skills, the ten-fold draw first. Nothing is kept back: these are the only sinks of
+// the two currencies the player uses.
+bool Affords(const ResourceData& price) { return Player::CurrentUser().EnoughCost(price); }
+bool TenRunes(const RecentPlay&) { return Affords(RuneHelper::GetCostBigGacha()); }
+bool OneRune(const RecentPlay&) { return Affords(RuneHelper::GetCostSmallGacha()); }
+bool NewHero(const RecentPlay&) { return Player::CurrentUser().CanGachaHero(); }
+bool SkillDraw(const ResourceData& price) {
+  UserInfo& user = Player::CurrentUser();
+  return !user.CanGachaHero() && !user.IsAllSkillMaxLevel() && user.EnoughCost(price);
+}
+bool TenSkills(const RecentPlay&) { return SkillDraw(SkillHelper::GetCostGachaBigSkill()); }
+bool OneSkill(const RecentPlay&) { return SkillDraw(SkillHelper::GetCostGachaSmallSkill()); }
+
+// A rune or skill whose fragments reach its next level is levelled up; owned skills fill the empty battle slots.
+bool RuneLevelUp(const RecentPlay&) {
+  for (const auto& [id, rune] : Player::CurrentUser().CurrentRunes)
+    if (RuneHelper::CanUpgradeRune(id)) return true;
+  return false;
+}
+constexpr std::size_t kSkillSlots = 3;
+bool SkillCards(const RecentPlay&) {
+  const UserInfo& user = Player::CurrentUser();
+  for (const auto& [id, skill] : user.UnlockSkills)
+    if (SkillHelper::CanUpgradeSkill(id) || (!user.IsSkillActive(id) && user.activeSkills.size() < kSkillSlots))
+      return true;
+  return false;
+}
+
+// Talent tokens go one level at a time into the nodes open to them, in the page's order.
+bool Talents(const RecentPlay&) { return Player::CurrentUser().GetResource(ResourceID::TalentToken) > 0; }
+
+// A hero owned and none in battle: the first one the popup lists goes in.
+bool NoBattleHero(const RecentPlay&) {
+  const UserInfo& user = Player::CurrentUser();
+  return !user.heroData.empty() && user.GetBattleHeroId() == 0;
+}
+
+// The missions board is looked at while a hero is owned: finished missions are collected (failed ones dismissed)
+// and a mission not started is started with every hero not away.
+bool Missions(const RecentPlay&) { return !Player::CurrentUser().heroData.empty(); }
+
+// A spender buys one store pack a day, the first the store offers.
+bool PackToday(const RecentPlay& recent) {
+  return recent.persona == Persona::Spender && !recent.doneToday.count("packs");
+}
+
 struct Dungeon {
   const DungeonMode& (*mode)();
   std::string_view kind;  // as the battle reports name it
@@ -25,9 +77,14 @@ struct Dungeon {
 constexpr Dungeon kDungeons[] = {
     {DungeonMode::Zombie, "zombie"}, {DungeonMode::Legend, "legend"}, {DungeonMode::Boss, "boss"}};
 
-// A dungeon is entered with a key only (no ad entries), at most once between two campaign battles (a lost run keeps
-// its key: a person who cannot win a stage goes back to the campaign to grow stronger), and the dungeons with keys
-// take turns, from the one after the dungeon run last.
+bool CanEnter(const Dungeon& d, const RecentPlay& recent) {
+  return d.mode().Keys() > 0 || (WatchesAds(recent) && d.mode().Ads() > 0);
+}
+
+// A dungeon is entered with a key (or, by a player who watches ads, with an ad entry once no key is left), at most
+// once between two campaign battles (a lost run keeps its key: a person who cannot win a stage goes back to the
+// campaign to grow stronger), and the dungeons that can be entered take turns, from the one after the dungeon run
+// last.
 template <std::size_t dungeon>
 bool DungeonWanted(const RecentPlay& recent) {
   if (recent.lastKind != "campaign") return false;
@@ -37,18 +94,18 @@ bool DungeonWanted(const RecentPlay& recent) {
     if (kDungeons[i].kind == recent.lastDungeon) next = i + 1;
   for (std::size_t k = 0; k < count; ++k) {
     const std::size_t i = (next + k) % count;
-    if (kDungeons[i].mode().Keys() > 0) return i == dungeon;
+    if (CanEnter(kDungeons[i], recent)) return i == dungeon;
   }
   return false;
 }
 
-bool AnyDungeonKey() {
-  return std::any_of(std::begin(kDungeons), std::end(kDungeons), [](const Dungeon& d) { return d.mode().Keys() > 0; });
+bool AnyDungeon(const RecentPlay& recent) {
+  return std::any_of(std::begin(kDungeons), std::end(kDungeons), [&](const Dungeon& d) { return CanEnter(d, recent); });
 }
 
-// The side trips between two campaign battles take turns: the event (while it runs), then a dungeon (with a key).
+// The side trips between two campaign battles take turns: the event (while it runs), then a dungeon.
 bool EventWanted(const RecentPlay& recent) {
-  return recent.lastKind == "campaign" && (recent.lastSideTrip != "monster" || !AnyDungeonKey());
+  return recent.lastKind == "campaign" && (recent.lastSideTrip != "monster" || !AnyDungeon(recent));
 }
 
 // On the event's own screen: one event battle a visit; after it the event's coins go to its own upgrades and the
@@ -70,36 +127,82 @@ void RecentPlay::Note(const BattleRecord& battle) {
   if (battle.kind != "monster") lastDungeon = battle.kind;
 }
 
+const std::vector<std::string>& PopupAnswers(Persona persona) {
+  // A player who watches ads doubles a battle's coins for one; a spender also buys the offers that open (the rune
+  // offers after a draw, the timeline and premium offers).
+  static const std::vector<std::string> none, ads{"DoubleGoldPopup/DoubleCollectButton"},
+      spender{"DoubleGoldPopup/DoubleCollectButton", "*FlashSale*/purchaseButton", "*Offer*/purchaseButton"};
+  switch (persona) {
+    case Persona::Free:
+      return none;
+    case Persona::Ads:
+      return ads;
+    case Persona::Spender:
+      return spender;
+  }
+  return none;
+}
+
 const std::vector<HomeErrand>& HomeErrands() {
   static const std::vector<HomeErrand> errands{
-      // The daily rewards on the home screen: the wheel's free spin (stopped at once, its prize taken) and the
-      // seven-day login's claim of the day.
-      {{}, {"LuckyWheelButton", "SpinButton", "StopPanel", "collectButton"}},
-      {{}, {"SevenDayLoginButton", "BtClaim"}},
-      {{"UpgradeTab", "EvolutionTab"}, {"EvolveButton"}},  // evolves, or travels from the last age
-      {{"UpgradeTab", "EnhanceTab"}, {"PurchaseButton"}},  // unlocks the age's units
-      {{"UpgradeTab", "EnhanceTab"}, {"FoodUpgradeButton", "BaseHpUpgradeButton"}, UpgradesWanted},
-      {{"BattleTab"}, {"ButtonQuest"}},  // claims a finished daily quest
+      // The daily rewards on the home screen: the wheel's free spin (stopped at once, its prize taken; a player who
+      // watches ads also spins for an ad and doubles a prize for one) and the seven-day login's claim of the day.
+      {"wheel", {}, {"LuckyWheelButton", "SpinButton", "StopPanel", "collectButton"}, NoAds},
+      {"wheel",
+       {},
+       {"LuckyWheelButton", "SpinButton", "SpinAdsButton", "StopPanel", "RewardCollectX2", "collectButton"},
+       WatchesAds},
+      {"login", {}, {"SevenDayLoginButton", "BtClaim"}},
+      {"evolution", {"UpgradeTab", "EvolutionTab"}, {"EvolveButton"}},  // evolves, or travels from the last age
+      {"upgrades", {"UpgradeTab", "EnhanceTab"}, {"PurchaseButton"}},   // unlocks the age's units
+      {"upgrades", {"UpgradeTab", "EnhanceTab"}, {"FoodUpgradeButton", "BaseHpUpgradeButton"}, UpgradesWanted},
+      {"upgrades", {"UpgradeTab", "EnhanceTab"}, {"FoodUpgradeAdsButton", "BaseHpUpgradeAdsButton"}, WatchesAds},
+      {"quests", {"BattleTab"}, {"ButtonQuest"}},  // claims a finished daily quest
+      // The gacha pages: the draws, then what they brought put to use.
+      {"draws", {"GachaTab", "HeroTab"}, {"NoHeroButton", "HeroInfoButton", "RandomHeroButton"}, NewHero},
+      {"heroes",
+       {"GachaTab", "HeroTab"},
+       {"NoHeroButton", "HeroInfoButton", "HeroInfoItemView", "EquipHero"},
+       NoBattleHero},
+      {"missions",
+       {"GachaTab", "HeroTab"},
+       {"MissionButton", "CollectButton", "DismissButton", "MissionItem*/OpenButton",
+        "AllHeroesContainer/HeroItemViewMission*", "StartButton"},
+       Missions},
+      {"draws", {"GachaTab", "RuneTab"}, {"TabRune_content/BigGachaButton"}, TenRunes},
+      {"draws", {"GachaTab", "RuneTab"}, {"TabRune_content/SmallGachaButton"}, OneRune},
+      {"upgrades", {"GachaTab", "RuneTab"}, {"RuneSlot+UpgradeNotify", "RuneInfoPopup/UpgradeButton"}, RuneLevelUp},
+      {"draws", {"GachaTab", "SkillTab"}, {"TabSkill_content/BigGachaButton"}, TenSkills},
+      {"draws", {"GachaTab", "SkillTab"}, {"TabSkill_content/SmallGachaButton"}, OneSkill},
+      {"upgrades",
+       {"GachaTab", "SkillTab"},
+       {"TabSkill_content/Card*", "SkillInfoPopup/UpgradeButton", "SkillInfoPopup/EquipButton"},
+       SkillCards},
+      {"upgrades", {"GachaTab", "TalentTab"}, {"TalentNode*", "UpgradeTalentNodePopup/UpgradeButton"}, Talents},
+      {"packs", {"StoreTab"}, {"PurchaseButton"}, PackToday},
       // The event's button on the battle page opens its hub; the hub's enter button takes the player to the event.
-      {{"BattleTab"}, {"MonsterEventButton", "EventQuestPopup/EnterButton"}, EventWanted},
+      {"event", {"BattleTab"}, {"MonsterEventButton", "EventQuestPopup/EnterButton"}, EventWanted},
       // The card opens the dungeon's entry popup; its enter button starts the run (the skip talent's auto-complete
       // finishes a stage already won without a fight).
-      {{"DungeonTab"},
+      {"dungeons",
+       {"DungeonTab"},
        {"ZombieCard/EnterButton", "ZombieModeInfoPopup/AutoCompleteButton", "ZombieModeInfoPopup/EnterButton"},
        DungeonWanted<0>},
-      {{"DungeonTab"}, {"LegendCard/EnterButton", "LegendModeInfoPopup/EnterButton"}, DungeonWanted<1>},
-      {{"DungeonTab"},
+      {"dungeons", {"DungeonTab"}, {"LegendCard/EnterButton", "LegendModeInfoPopup/EnterButton"}, DungeonWanted<1>},
+      {"dungeons",
+       {"DungeonTab"},
        {"BossCard/EnterButton", "BossModeInfoPopup/AutoCompleteButton", "BossModeInfoPopup/EnterButton"},
        DungeonWanted<2>},
-      {{"BattleTab"}, {"BattleButton"}},
+      {"battle", {"BattleTab"}, {"BattleButton"}},
       // The event's screen: its upgrades with the event's coins, one battle, then back home through the hub.
-      {{"MonsterUpgradeTab", "MonsterEvolveTab"}, {"EvolveButton"}, AfterEventBattle, kEventScreen},
-      {{"MonsterUpgradeTab", "MonsterEnhanceTab"},
+      {"event", {"MonsterUpgradeTab", "MonsterEvolveTab"}, {"EvolveButton"}, AfterEventBattle, kEventScreen},
+      {"event",
+       {"MonsterUpgradeTab", "MonsterEnhanceTab"},
        {"PurchaseButton", "FoodUpgradeButton", "BaseHpUpgradeButton"},
        AfterEventBattle,
        kEventScreen},
-      {{"MonsterBattleTab"}, {"BattleButton"}, BeforeEventBattle, kEventScreen},
-      {{}, {"BackButton", "EventQuestPopup/ExitButton"}, AfterEventBattle, kEventScreen},
+      {"event", {"MonsterBattleTab"}, {"BattleButton"}, BeforeEventBattle, kEventScreen},
+      {"event", {}, {"BackButton", "EventQuestPopup/ExitButton"}, AfterEventBattle, kEventScreen},
   };
   return errands;
 }

@@ -1,9 +1,11 @@
 #pragma once
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "app/autoplay/BattleRecord.h"
+#include "app/autoplay/Persona.h"
 
 // What the errands are told of the battles played so far.
 struct RecentPlay {
@@ -11,6 +13,8 @@ struct RecentPlay {
   std::string lastDungeon;   // the kind of the last dungeon run
   std::string lastSideTrip;  // the kind of the last battle outside the campaign
   bool campaignWon = false;  // whether the last campaign battle was won
+  Persona persona = Persona::Free;
+  std::set<std::string> doneToday;  // the sources of the errands whose taps moved the player's progress today
 
   void Note(const BattleRecord& battle);
 };
@@ -19,6 +23,9 @@ struct RecentPlay {
 // buttons, then taps the named buttons there (and in the popups they open) while one of them is interactable and
 // its taps change the player's progress. A page or popup joins the auto-player by a row naming its widgets.
 struct HomeErrand {
+  // What the report puts the balances it moves down to ("battle", "wheel", "draws", ...): its taps and all that
+  // follows them until the next errand's tap.
+  std::string source;
   std::vector<std::string> pages;  // the tab pages to open, outermost first
   // The first interactable one in this order is tapped first; "Card/EnterButton" names an EnterButton inside the
   // object named Card (several cards of a page hold buttons of one name).
@@ -27,6 +34,10 @@ struct HomeErrand {
   bool (*wanted)(const RecentPlay& recent) = nullptr;
   std::string_view screen = "HomeScene";  // the screen whose pages and buttons these are
 };
+
+// The buttons of popups a persona says yes to (an ad's reward, an offer it buys), tapped once before the popup is
+// closed.
+const std::vector<std::string>& PopupAnswers(Persona persona);
 
 // The errands in the order they are run on each visit to a home screen; the battle page's BattleButton starts the
 // next campaign battle.

@@ -26,13 +26,8 @@ std::string Pad(const std::string& text, std::size_t width) {
 }  // namespace
 
 Spread SpreadOf(std::vector<double> values) {
-  if (values.empty()) return {};
   std::sort(values.begin(), values.end());
-  auto rank = [&](double p) {
-    auto r = static_cast<std::size_t>(std::ceil(p * static_cast<double>(values.size())));
-    return values[std::clamp<std::size_t>(r, 1, values.size()) - 1];
-  };
-  return {rank(0.5), rank(0.9)};
+  return {NearestRank(values, 0.5), NearestRank(values, 0.9)};
 }
 
 BalanceSummary Summarise(const std::vector<BattleRecord>& records) {
@@ -69,11 +64,14 @@ BalanceSummary Summarise(const std::vector<BattleRecord>& records) {
   }
   s.seconds = SpreadOf(seconds);
   s.coins = SpreadOf(coins);
+  s.curves = CurvesOf(records);
   return s;
 }
 
 std::string SummaryTable(const BalanceSummary& s) {
-  std::string out = std::to_string(s.players) + " players, " + std::to_string(s.battles) + " battles; battle seconds " +
+  const RunCurves& c = s.curves;
+  std::string out = std::to_string(s.players) + " players, " + std::to_string(s.battles) + " battles" +
+                    (c.days > 1 ? " over " + std::to_string(c.days) + " days" : "") + "; battle seconds " +
                     Pair(s.seconds) + ", coins per battle " + Pair(s.coins) + " (median / 90th percentile)\n";
   out += Pad("kind", 10) + Pad("timeline", 9) + Pad("age", 5) + Pad("battles", 8) + Pad("won", 6) + Pad("seconds", 16) +
          "coins\n";
@@ -85,5 +83,13 @@ std::string SummaryTable(const BalanceSummary& s) {
   for (const ReachRow& r : s.reach)
     out += Pad("", 11) + Pad(std::to_string(r.timeline), 9) + Pad(std::to_string(r.age), 5) +
            Pad(std::to_string(r.players), 8) + Pair(r.battles) + "\n";
+  if (c.days > 1) {
+    out += "day  players stage (median at the day's end, 10th / 90th percentile)\n";
+    for (const CurvePoint& p : c.progressByDay) {
+      auto name = [&](double index) { return StageName(c.stages[static_cast<std::size_t>(index)]); };
+      out += Pad(std::to_string(p.x), 5) + Pad(std::to_string(p.players), 8) + name(p.band.median) + " (" +
+             name(p.band.p10) + " / " + name(p.band.p90) + ")\n";
+    }
+  }
   return out;
 }

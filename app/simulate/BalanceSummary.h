@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/autoplay/BattleRecord.h"
+#include "app/simulate/RunCurves.h"
 
 // The median and 90th percentile of some values, by nearest rank (the median of an even count is the lower one).
 struct Spread {
@@ -38,6 +39,7 @@ struct BalanceSummary {
   std::vector<ReachRow> reach;   // by timeline and age
   Spread seconds;                // of every battle
   Spread coins;
+  RunCurves curves;
 };
 
 BalanceSummary Summarise(const std::vector<BattleRecord>& records);

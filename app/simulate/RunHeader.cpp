@@ -51,6 +51,16 @@ Field ShardOf(const char* key) {
           [](const RunHeader& h) { return std::to_string(h.shard.count) + " shards"; }};
 }
 
+Field PersonaOf(const char* key) {
+  return {key, [](const RunHeader& h) { return Json(NameOf(h.persona)); },
+          [=](RunHeader& h, const Json& line) {
+            auto it = PersonaNames().find(TextMember(line, key));
+            if (it == PersonaNames().end()) throw std::runtime_error(std::string(key) + " is not free, ads or spender");
+            h.persona = it->second;
+          },
+          [=](const RunHeader& h) { return std::string(key) + " " + NameOf(h.persona); }};
+}
+
 const std::vector<Field>& Fields() {
   static const std::vector<Field> fields{
       Whole("players", &RunHeader::players, 1, kMaxPlayers),
@@ -59,6 +69,8 @@ const std::vector<Field>& Fields() {
       Whole("seed", &RunHeader::seed, 0, std::numeric_limits<std::uint32_t>::max()),
       Text("tables", &RunHeader::tables),
       Text("build", &RunHeader::build),
+      Whole("battlesPerDay", &RunHeader::battlesPerDay, 0, kMaxBattles),
+      PersonaOf("persona"),
   };
   return fields;
 }

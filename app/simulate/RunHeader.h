@@ -16,6 +16,8 @@ struct RunHeader {
   std::uint32_t seed = 0;  // the first player's; player p has seed + p
   std::string tables;      // digest of the design data the players loaded (TablesDigest)
   std::string build;       // the program that played them (BuildId)
+  int battlesPerDay = 0;   // 0: every battle in one sitting
+  Persona persona = Persona::Free;
 
   bool operator==(const RunHeader&) const = default;
 };

@@ -19,6 +19,7 @@
 #include "app/simulate/BalanceSummary.h"
 #include "app/simulate/Outputs.h"
 #include "app/simulate/ResultsFile.h"
+#include "app/simulate/RunComparison.h"
 #include "app/simulate/SummaryPage.h"
 #include "engine/content/ContentLoader.h"
 #include "engine/device/File.h"
@@ -150,8 +151,9 @@ int RunSimulate(const HostOptions& host, const SimulateOptions& options, const s
     return 2;
   }
   try {
-    const RunHeader run{options.players, options.battles, options.shard, host.seed, TablesDigest(AssetsFolder(host)),
-                        BuildId()};
+    const RunHeader run{
+        options.players, options.battles,       options.shard,  host.seed, TablesDigest(AssetsFolder(host)),
+        BuildId(),       options.battlesPerDay, options.persona};
     TempFolder temp;
     std::vector<Worker> pending;
     for (int p = 0; p < options.players; ++p) {
@@ -173,6 +175,9 @@ int RunSimulate(const HostOptions& host, const SimulateOptions& options, const s
             args.begin(),
             {"autoplay", "--battles", std::to_string(options.battles), "--seed", std::to_string(w.seed), "--data-dir",
              (temp.path / ("data-" + std::to_string(w.player))).string(), "--report", w.report.string()});
+        args.insert(args.begin() + 1, {"--persona", NameOf(options.persona)});
+        if (options.battlesPerDay > 0)
+          args.insert(args.begin() + 1, {"--battles-per-day", std::to_string(options.battlesPerDay)});
         running.emplace(Spawn(self, args, w.errors), w);
       }
       int status = 0;
@@ -209,6 +214,23 @@ int RunSimulate(const HostOptions& host, const SimulateOptions& options, const s
     return Report("simulate", all, options.out, options.html);
   } catch (const std::exception& e) {
     std::cerr << "lanebattle: simulate failed, no results written: " << e.what() << "\n";
+    return 1;
+  }
+}
+
+int RunCompare(const CompareOptions& options) {
+  try {
+    std::string refusal;
+    auto comparison = CompareRuns(ReadResults(options.base), ReadResults(options.changed), refusal);
+    if (!comparison) {
+      std::cerr << "lanebattle: compare refused: " << refusal << "\n";
+      return 1;
+    }
+    if (!options.html.empty()) engine::File::WriteAllTextAtomic(options.html, ComparisonPage(*comparison));
+    std::cout << ComparisonTable(*comparison);
+    return 0;
+  } catch (const std::exception& e) {
+    std::cerr << "lanebattle: compare failed: " << e.what() << "\n";
     return 1;
   }
 }

@@ -10,3 +10,6 @@
 int RunSimulate(const HostOptions& host, const SimulateOptions& options, const std::string& self);
 // Joins the results files of a run's shards into one, refusing an incomplete set, and summarises them.
 int RunMerge(const MergeOptions& options);
+// Compares two runs' results files, printing the comparison (and writing its page when asked); refuses runs of a
+// different length or battles a day.
+int RunCompare(const CompareOptions& options);

@@ -22,7 +22,7 @@ Results Shard(RunHeader header) {
     if (header.shard.Holds(p))
       for (int b = 1; b <= header.battles; ++b)
         r.records.push_back({p, header.seed + static_cast<std::uint32_t>(p), b, "campaign", b == 1, 1, b, 1,
-                             30.5f + static_cast<float>(p), 400 + p});
+                             30.5f + static_cast<float>(p), 400 + p, 1, {}, {}, {}, {}, {}});
   return r;
 }
 
@@ -66,7 +66,7 @@ TEST(ResultsFileTest, TheFilesOfExactlyOneWholeRunMergeInPlayerOrder) {
   EXPECT_EQ(whole, Shard(RunOf(1, 1))) << "one shard holding every player, in player then battle order";
   EXPECT_EQ(ResultsText(whole).substr(0, ResultsText(whole).find('\n')),
             R"({"run":"lanebattle","players":3,"battles":2,"shard":"1/1","seed":11,"tables":"1f2e3d4c5b6a7980",)"
-            R"("build":"abc123"})");
+            R"("build":"abc123","battlesPerDay":0,"persona":"free"})");
 }
 
 TEST(ResultsFileTest, ASetThatIsNotOneWholeRunIsRefusedNamingWhatIsMissingOrForeign) {
@@ -106,7 +106,7 @@ TEST(ResultsFileTest, ASetThatIsNotOneWholeRunIsRefusedNamingWhatIsMissingOrFore
   dir.Write("players.jsonl", R"({"run":"lanebattle","players":4294967299,"battles":2,"shard":"1/2","seed":11,)"
                              R"("tables":"t","build":"b"})"
                              "\n");
-  dir.Write("member.jsonl", ToJsonLine(RunOf(1)).insert(1, R"("persona":"x",)") + "\n");
+  dir.Write("member.jsonl", ToJsonLine(RunOf(1)).insert(1, R"("mood":"x",)") + "\n");
   dir.Write("long.jsonl", header1 + std::string(kMaxResultsLine + 1, ' ') + "\n");
 
   struct Case {
@@ -137,7 +137,7 @@ TEST(ResultsFileTest, ASetThatIsNotOneWholeRunIsRefusedNamingWhatIsMissingOrFore
            {{"wrongshard.jsonl"}, "line 2: player 1 is not in shard 1/2"},
            {{"wrongseed.jsonl"}, "line 2: player 0 has seed 99, not the run's 11"},
            {{"players.jsonl"}, "line 1: run header: players 4294967299 is out of range"},
-           {{"member.jsonl"}, "line 1: run header: unknown member persona"},
+           {{"member.jsonl"}, "line 1: run header: unknown member mood"},
            {{"long.jsonl"}, "long.jsonl: a line longer than 1048576 bytes"},
        }) {
     std::vector<fs::path> files;

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes the game's design tables into assets/, one JSON file per asset key, and the content that follows from
-them (game_content.py): the English string table, the sound table and the sprite catalogue.
+them: the projectile templates (one kind for each projectile id the tables fire) and (game_content.py) the English
+string table, the sound table and the sprite catalogue.
 
 The tables are balanced by a few curves (below); edit them here and run the script again:
     python3 scripts/gen_design_tables.py
@@ -277,7 +278,7 @@ def dungeons(units):
         projectiles = BOSS_PROJECTILES[kind]
         bosses.append({"age": n, "bossId": boss_id(kind), "scaleDamage": growth, "scaleHealth": growth,
                        "projectileBossData": [
-                           {"projectileId": pid, "projectileScale": growth if pid % 10 == 3 else 1.0}
+                           {"projectileId": pid, "projectileScale": growth if pid % 10 == SUMMON else 1.0}
                            for pid in projectiles]})
     for kind in range(1, 6):
         boss = dict(SLOTS[1], hp=60 * 150, damage=12 * 3, atkSpeed=0.5, atkRange=5.0 + kind * 0.3,
@@ -293,15 +294,34 @@ def dungeons(units):
     return modes, zombie_spawns, legend_spawns, bosses
 
 
-# Boss projectile kinds by boss: x1 straight shot, x2 explosion, x3 summons child units (its scale is their
-# strength), x4 stuns the player side.
-BOSS_PROJECTILES = {
-    1: [8111, 8113],
-    2: [8121, 8124, 8123],
-    3: [8132, 8133, 8131],
-    4: [8141, 8142, 8143],
-    5: [8152, 8154, 8153],
-}
+# Every boss has three projectile kinds, one attack animation and launch point each: a plain shot (id x1), the stun
+# of the whole player side (x4) and the summoning of child units around the boss (x3, its scale is their
+# strength).
+SHOT, SUMMON, STUN = 1, 3, 4
+BOSS_PROJECTILES = {kind: [8100 + kind * 10 + k for k in (SHOT, STUN, SUMMON)] for kind in range(1, 6)}
+STUN_SECONDS = 1.5
+SUMMONED_UNITS = 3
+
+
+def projectile_templates(units, bosses):
+    """The projectile templates, one kind each, under every id the unit and boss tables fire: the bosses' kinds by
+    the last digit of their ids, every other projectile a plain shot."""
+    summons = {}
+    for row in bosses:
+        for shot in row["projectileBossData"]:
+            summons[shot["projectileId"]] = boss_summon_id(row["bossId"] - boss_id(0))
+    ids = sorted({u["projectileId"] for u in units if u["projectileId"]} | set(summons))
+    rows = []
+    for pid in ids:
+        kind = pid % 10 if pid in summons else SHOT
+        if kind == SUMMON:
+            rows.append({"projectileId": pid, "kind": "SpawnUnitProjectile", "unitSpawnId": summons[pid],
+                         "unitSpawnNumber": SUMMONED_UNITS})
+        elif kind == STUN:
+            rows.append({"projectileId": pid, "kind": "StunProjectile", "stunDuration": STUN_SECONDS})
+        else:
+            rows.append({"projectileId": pid, "kind": "NormalProjectile"})
+    return rows
 
 
 # ---------------------------------------------------------------- heroes, decoy
@@ -683,6 +703,7 @@ def main():
     write("GameData.TalentDataConfig", talents())
     write("GameData.HeroDataConfig", {"items": hero_rows})
     write("GameData.BossDataConfig", {"items": bosses})
+    write("ProjectileTemplates", {"items": projectile_templates(units, bosses)})
     write("GameData.EquipmentDataConfig", equipment())
     write("GameData.MissionConfig", missions())
     # The servers' shared secrets are settings (config/server.json), never part of the asset.

@@ -37,9 +37,11 @@ void BuildModel(engine::GameObject& root, BaseCharacterView& view, std::shared_p
 void AddBossAttacks(engine::GameObject& root, BossView& view) {
   view.animSecondAttack = "attack2";
   view.animThirdAttack = "attack3";
+  // In front of the boss, each lower than the one before: the last kind of a boss row is its summoning, whose
+  // units appear around its launch point and so stand on the lane.
   for (int i = 0; i < 3; ++i) {
     engine::GameObject* muzzle = engine::GameObject::Create("Muzzle" + std::to_string(i), root.transform());
-    muzzle->transform()->localPosition = {-0.5f, 1.0f + static_cast<float>(i), 0};
+    muzzle->transform()->localPosition = {-0.8f, 1.2f - 0.3f * static_cast<float>(i), 0};
     view.spawnProjectilePos.push_back(muzzle->transform());
   }
 }

@@ -20,7 +20,7 @@ void BuildModel(engine::GameObject& root, BaseCharacterView& view, std::shared_p
                 const std::string& material, float hubHeight, float anchorHeight);
 
 // What a boss figure has beyond the others: its second and third attacks ("attack2", "attack3" of the skeleton) and
-// three muzzles stacked in front of it.
+// three muzzles in front of it, one below the other.
 void AddBossAttacks(engine::GameObject& root, BossView& view);
 
 }  // namespace figure_parts

@@ -1,6 +1,7 @@
 #include "battle/Content/ShippedFightFigures.h"
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -11,6 +12,7 @@
 #include "battle/CharacterLogic/RangeCharacter/Projectile/NormalProjectile.h"
 #include "battle/CharacterLogic/RangeCharacter/RangeController.h"
 #include "battle/Content/FigureParts.h"
+#include "battle/Content/ProjectileTemplates.h"
 #include "battle/PoolManager/ReturnPoolAfterDuration.h"
 #include "battle/Skill/BaseSkillStrategy/FreezeSkill/FreezeSkillStrategy.h"
 #include "battle/Skill/BaseSkillStrategy/MeteorSkill/MeteorSkillStrategy.h"
@@ -153,9 +155,12 @@ void ShippedFightFigures::RegisterMissing() {
     figure_parts::RegisterIfMissing(std::to_string(unit.visualId),
                                     [kind](engine::GameObject& root) { BuildUnit(root, kind); });
   }
+  // Each projectile by the kind its template names; an id the templates do not list is a plain shot.
+  std::map<int, ProjectileTemplates::Build> projectiles = ProjectileTemplates::Load();
   for (int projectileId : projectileIds)
-    figure_parts::RegisterIfMissing(std::to_string(projectileId),
-                                    [](engine::GameObject& root) { root.AddComponent<NormalProjectile>(); });
+    projectiles.try_emplace(projectileId, [](engine::GameObject& root) { root.AddComponent<NormalProjectile>(); });
+  for (const auto& [projectileId, build] : projectiles)
+    figure_parts::RegisterIfMissing(std::to_string(projectileId), build);
   for (const char* key : kEffects) figure_parts::RegisterIfMissing(key, BuildEffect);
   for (const char* key : kStatusEffects)
     figure_parts::RegisterIfMissing(key, [](engine::GameObject& root) { root.AddComponent<ParticleSkillPresenter>(); });

@@ -44,7 +44,7 @@ class GameServices {
   engine::Handle<engine::RectTransform> parentPanel;
   engine::Handle<engine::Transform> EntityContainer;
   engine::Handle<engine::Camera> uiCamera;
-  // Food spent on unit spawns over the whole run.
+  // Food spent on unit spawns in the current battle; each battle's set-up starts it at 0.
   int foodSpend = 0;
   // The last battle ended by a base was won.
   bool isWin = false;

@@ -1,6 +1,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "battle/GameServices/BattleCoins.h"
 #include "battle/GameServices/GameServices.h"
 #include "battle/TowerLogic/TowerController.h"
 #include "core/Data/DesignTableOf.h"
@@ -49,7 +50,8 @@ engine::Task<void> GameServices::InitGamePlay(engine::RectTransform* coinPanel, 
   DestroyContainerChildren();
   UserInfo& user = Player::CurrentUser();
   user.SetResource(ResourceID::Food, StartingFood(user.CurrentUnits));
-  user.SetResource(ResourceID::CoinInGame, 0);
+  BattleCoins::StartCollecting(ResourceID::Coin);
+  foodSpend = 0;
   co_await PlaceBattleBase(
       Player::CurrentUser().GetPlayerBaseId(), true, [](TowerController& t) { t.InitTowerStat(true); },
       cancellationToken);
@@ -70,7 +72,8 @@ engine::Task<void> GameServices::InitMonsterGamePlay(engine::RectTransform* coin
   // The event has its own line-up, but food and battle coins are balances of the main record.
   UserInfo& user = Player::CurrentUser();
   user.SetResource(ResourceID::Food, StartingFood(Player::CurrentUserEvent().CurrentUnits));
-  user.SetResource(ResourceID::CoinInGame, 0);
+  BattleCoins::StartCollecting(ResourceID::MonsterCoin);
+  foodSpend = 0;
   co_await PlaceBattleBase(
       Player::CurrentUserEvent().GetPlayerBaseId(), true, [](TowerController& t) { t.InitMonsterTowerStat(true); },
       cancellationToken);
@@ -89,6 +92,7 @@ engine::Task<void> GameServices::InitDungeonPlay(DungeonRow row, engine::RectTra
   enemyList.clear();
   DestroyContainerChildren();
   Player::CurrentUser().SetResource(ResourceID::Food, 0);
+  foodSpend = 0;
   co_await PlaceBattleBase(
       baseId, true, [row](TowerController& t) { t.InitDungeonTowerStat(row); }, cancellationToken);
 }

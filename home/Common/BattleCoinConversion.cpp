@@ -1,5 +1,6 @@
 #include "home/Common/BattleCoinConversion.h"
 
+#include "battle/GameServices/BattleCoins.h"
 #include "core/Data/Player.h"
 #include "core/UI/RewardVisual/ResourceVisualDisplayer.h"
 #include "engine/core/GameObject.h"
@@ -18,7 +19,10 @@ void FirstShow(engine::Image* cover) {
     cover->gameObject()->SetActive(true);
     engine::TweenAlpha(cover, 0, FirstFadeSeconds);
   }
-  Player::CurrentUser().SetResource(ResourceID::CoinInGame, 0);
+  UserInfo& user = Player::CurrentUser();
+  const std::int64_t coins = user.GetResource(ResourceID::CoinInGame);
+  if (coins > 0) user.AddResource(BattleCoins::Currency(), coins, false);
+  user.SetResource(ResourceID::CoinInGame, 0);
 }
 
 bool Run(engine::Image* cover, ResourceID currency, engine::Handle<engine::Component> owner,

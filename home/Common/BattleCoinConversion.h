@@ -17,7 +17,9 @@ constexpr float UncoverSeconds = 0.25f;
 constexpr float FirstFadeSeconds = 1;
 constexpr int FlyingIcons = 10;
 
-// The page's first set-up: the cover shown and faded out, no battle coins left over.
+// The page's first set-up: the cover shown and faded out. Battle coins still in CoinInGame were never converted
+// (the game was closed on the end popup or in the battle): they are credited, without a fly-in, to the currency of
+// the battle that earned them, whichever page sets up first, and CoinInGame is emptied.
 void FirstShow(engine::Image* cover);
 // When the last battle left coins: they are credited to `currency` and CoinInGame is emptied at once, so a reload,
 // a page switch or a quit during the cover neither pays twice nor loses them; then the cover goes black for 0.5 s

@@ -7,6 +7,7 @@
 #include "core/Utilities/Localization/LocalizeKeys.h"
 #include "core/Utilities/TextFormat.h"
 #include "engine/core/GameObject.h"
+#include "engine/scenes/SceneManager.h"
 #include "home/Common/ImageSpriteLoad.h"
 
 namespace {
@@ -15,6 +16,10 @@ constexpr const char* RewardFormat = "{0}: {1} <size=180%><sprite index=10></siz
 constexpr const char* RequiredFormat = "{0}/{1}";
 
 }  // namespace
+
+void LegendModeInfoPopup::ClosePopup() {
+  if (engine::SceneManager* scenes = manager()) scenes->ClosePopup(*this).Forget();
+}
 
 bool LegendModeInfoPopup::CanEnter() const { return mode().CurrentStage() >= mode().HighestStage(); }
 

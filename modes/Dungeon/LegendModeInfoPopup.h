@@ -24,7 +24,11 @@ class LegendModeInfoPopup : public DungeonModeInfoPopup {
 
   LegendModeInfoPopup() : DungeonModeInfoPopup(DungeonMode::Legend()) {}
 
+  // Closes the popup; its close button, its backdrop and the back key do the same.
+  void ClosePopup();
+
  protected:
+  void OnKeyBack() override { ClosePopup(); }
   void SetUIMode() override;
   bool CanEnter() const override;
   std::int64_t FlownIcons(std::int64_t value) const override { return value < MaxIcons ? value : MaxIcons; }

@@ -115,8 +115,13 @@ void EventQuestPopup::EnterMonsterEvent() {
   Player::CurrentUserEvent().isInMonsterEvent = true;
   engine::SceneManager* scenes = engine::SceneManager::Instance();
   if (!scenes) return;
+  // Asked first: going back to a screen that is not in the stack is a problem worth a warning, and the first
+  // entry is not one.
   const std::string home(SceneName::MonsterHomeScene);
-  if (!scenes->GoBack(home)) scenes->PushScreen(home);
+  if (scenes->IsInStack(home))
+    scenes->GoBack(home);
+  else
+    scenes->PushScreen(home);
 }
 
 void EventQuestPopup::ExitMonsterEvent() { ExitAfterClose().Forget(); }

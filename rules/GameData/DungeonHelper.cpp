@@ -6,11 +6,6 @@
 
 namespace {
 
-// The timeline a dungeon row (by position) needs the player to be above.
-constexpr int ZombieTimeline = 1;
-constexpr int LegendTimeline = 6;
-constexpr int BossTimeline = 14;
-
 bool CanNotify(std::size_t dungeonRow, int aboveTimeline) {
   const auto& modes = ConfigDataManager::Instance()->GetDungeonConfig()->items;
   if (dungeonRow >= modes.size()) return false;
@@ -39,11 +34,11 @@ int DungeonHelper::GetZombieFirstUnitId(int age) { return FirstUnitOfStage(0, ag
 
 int DungeonHelper::GetLegendFirstUnitId(int age) { return FirstUnitOfStage(1, age); }
 
-bool DungeonHelper::CanDungeonZombieNotify() { return CanNotify(0, ZombieTimeline); }
+bool DungeonHelper::CanDungeonZombieNotify() { return CanNotify(0, ZombieAboveTimeline); }
 
-bool DungeonHelper::CanDungeonLegendNotify() { return CanNotify(1, LegendTimeline); }
+bool DungeonHelper::CanDungeonLegendNotify() { return CanNotify(1, LegendAboveTimeline); }
 
-bool DungeonHelper::CanDungeonBossNotify() { return CanNotify(2, BossTimeline); }
+bool DungeonHelper::CanDungeonBossNotify() { return CanNotify(2, BossAboveTimeline); }
 
 void DungeonHelper::UpdateDungeonNotify() {
   const bool neverOpened = !HoldsTab(Player::CurrentUser().ClickedTab, BadgeType::Dungeon);

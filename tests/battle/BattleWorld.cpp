@@ -8,6 +8,7 @@
 #include "engine/anim/Material.h"
 #include "engine/anim/SkeletonData.h"
 #include "engine/core/GameObject.h"
+#include "engine/device/Application.h"
 #include "fixtures/DesignTables.h"
 
 namespace battle_test {
@@ -51,6 +52,7 @@ BattleWorld::BattleWorld() {
   for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(LB_SOURCE_DIR) / "assets"))
     if (entry.is_regular_file()) std::filesystem::copy_file(entry.path(), assets / entry.path().filename().string());
   engine::ContentLoader::Current().SetAssetsRoot(assets.Path());
+  engine::Application::Current().persistentDataPath = dataDir.Path().string();
   Player::Instance().userInfo = std::make_unique<UserInfo>();
   Player::Instance().userInfoEvent = std::make_unique<UserInfoEvent>();
 

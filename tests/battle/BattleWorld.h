@@ -82,6 +82,7 @@ class BattleWorld {
 
   engine::Engine engine;
   fixtures::TempDir assets;
+  fixtures::TempDir dataDir;  // the device's data folder: settings and saves
   std::shared_ptr<sdk::SimHapticsSdk> haptics = std::make_shared<sdk::SimHapticsSdk>();
   engine::SceneManager* scenes = nullptr;
   engine::Transform* container = nullptr;

@@ -16,7 +16,7 @@ constexpr int kDummy = 913001;
 class BossTest : public ::testing::Test {
  protected:
   BossTest() {
-    world.AddRows(UnitStatConfig::AssetKey, {UnitRow(kBareBoss, 500, 10), UnitRow(kDummy, 10000, 0)});
+    world.AddRows(UnitStatConfig::AssetKey, {UnitRow(kBareBoss, 500, 10), UnitRow(kDummy, 1e9f, 0)});
     world.AddRows(BossDataConfig::AssetKey, {{{"age", 50},
                                               {"bossId", kBareBoss},
                                               {"scaleDamage", 1.0},
@@ -64,6 +64,12 @@ TEST_F(BossTest, EachAttackDrawsAProjectileKindAndPlaysItsAnimation) {
     EXPECT_EQ(boss->bossView->skeletonAnimation->AnimationName(), c.animation);
     int before = world.Shown(c.projectile);
     ASSERT_TRUE(world.engine.StepUntil([&] { return world.Shown(c.projectile) > before; }, 60));
+    // Launched from the kind's muzzle on the boss, which already holds the boss's position (a shot it started from
+    // the boss's position plus the muzzle's would begin a whole boss-distance behind it).
+    engine::GameObject* shot = world.Out(c.projectile);
+    ASSERT_NE(shot, nullptr);
+    const engine::Vector3 muzzle = boss->bossView->spawnProjectilePos[static_cast<std::size_t>(c.drawn)]->position();
+    EXPECT_LT(engine::Vector3::Distance(shot->transform()->position(), muzzle), 0.5f);
     boss->GoToState(&boss->bossIdleState);
   }
 }

@@ -1,6 +1,8 @@
+#include <optional>
 #include <string>
 
 #include "BattleWorld.h"
+#include "battle/GameServices/BattleCoins.h"
 #include "core/Data/RecordHooks.h"
 #include "core/UI/Toast/Toast.h"
 #include "core/UI/Toast/ToastManager.h"
@@ -47,6 +49,8 @@ struct SetupCase {
   std::int64_t food;  // starting food
   bool clearsCoins;
   bool hasEnemyBase;
+  // What the battle coins are worth from then on, when the set-up starts collecting them.
+  std::optional<ResourceID> collectsFor;
 };
 
 class SetupTest : public GameServicesTest, public ::testing::WithParamInterface<SetupCase> {
@@ -87,6 +91,10 @@ TEST_P(SetupTest, EmptiesTheFightSetsTheBalancesAndPlacesTheBases) {
   UserInfo& user = world.User();
   user.SetResource(ResourceID::CoinInGame, 55);
   user.SetResource(ResourceID::Food, 99);
+  services.foodSpend = 80;  // the last battle's
+  const ResourceID before = c.collectsFor == ResourceID::Coin ? ResourceID::MonsterCoin : ResourceID::Coin;
+  BattleCoins::StartCollecting(before);
+  user.SetResource(ResourceID::CoinInGame, 55);
   engine::GameObject::Create("left over", world.container);
   services.playerList.emplace_back(nullptr);
   services.enemyList.emplace_back(nullptr);
@@ -95,6 +103,8 @@ TEST_P(SetupTest, EmptiesTheFightSetsTheBalancesAndPlacesTheBases) {
 
   EXPECT_EQ(user.GetResource(ResourceID::Food), c.food);
   EXPECT_EQ(user.GetResource(ResourceID::CoinInGame), c.clearsCoins ? 0 : 55);
+  EXPECT_EQ(BattleCoins::Currency(), c.collectsFor.value_or(before));
+  EXPECT_EQ(services.foodSpend, 0) << "each battle reports its own food";
   ASSERT_EQ(services.playerList.size(), 1u);
   EXPECT_EQ(services.playerList[0].Get(), services.playerTower.Get());
   EXPECT_TRUE(services.playerTower->IsPlayer());
@@ -117,11 +127,12 @@ TEST_P(SetupTest, EmptiesTheFightSetsTheBalancesAndPlacesTheBases) {
 
 // Three less than the first unit of the line-up costs: 10 in the campaign, 14 in the event.
 INSTANTIATE_TEST_SUITE_P(Modes, SetupTest,
-                         ::testing::Values(SetupCase{"Campaign", GameState::Battle, 7, true, true},
-                                           SetupCase{"Monster", GameState::Monster, 11, true, true},
-                                           SetupCase{"Zombie", GameState::Zombie, 0, false, false},
-                                           SetupCase{"Legend", GameState::Legend, 0, false, false},
-                                           SetupCase{"Boss", GameState::Boss, 0, false, false}),
+                         ::testing::Values(SetupCase{"Campaign", GameState::Battle, 7, true, true, ResourceID::Coin},
+                                           SetupCase{"Monster", GameState::Monster, 11, true, true,
+                                                     ResourceID::MonsterCoin},
+                                           SetupCase{"Zombie", GameState::Zombie, 0, false, false, {}},
+                                           SetupCase{"Legend", GameState::Legend, 0, false, false, {}},
+                                           SetupCase{"Boss", GameState::Boss, 0, false, false, {}}),
                          [](const auto& info) { return info.param.name; });
 
 TEST_F(GameServicesTest, AFailedBaseLoadEndsTheSetUpAndKeepsWhatWasDone) {

@@ -99,8 +99,9 @@ UnitWorld::UnitWorld(std::set<std::string> missing_) : missing(std::move(missing
   for (const std::string& key : fixtures::CoreTableKeys())
     std::filesystem::copy_file(std::filesystem::path(LB_SOURCE_DIR) / "assets" / (key + ".json"),
                                assets / (key + ".json"));
-  std::filesystem::copy_file(std::filesystem::path(LB_SOURCE_DIR) / "assets" / "SoundTable.json",
-                             assets / "SoundTable.json");
+  for (const char* key : {"SoundTable", "ProjectileTemplates"})
+    std::filesystem::copy_file(std::filesystem::path(LB_SOURCE_DIR) / "assets" / (std::string(key) + ".json"),
+                               assets / (std::string(key) + ".json"));
   StatHelper::ResetCache();
 
   for (const char* key :

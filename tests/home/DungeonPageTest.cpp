@@ -6,8 +6,10 @@
 
 #include "core/Utilities/Constants/NT.h"
 #include "core/Utilities/Notification/NotificationCenter.h"
+#include "engine/ui/RectTransform.h"
 #include "fixtures/PostCounter.h"
 #include "fixtures/ScreenFixture.h"
+#include "home/Locks/LockFeatureTimeline.h"
 #include "home/Scenes/HomeScene/Tabs/DungeonTab.h"
 
 namespace {
@@ -100,6 +102,69 @@ TEST_F(DungeonPageTest, CardsShowKeysElseAdEntriesAndTheRedDotFollowsEntriesTime
   }
 }
 
+TEST_F(DungeonPageTest, LegendAndBossCardsLieUnderALockNamingTheirTimelineUntilTheirDungeonOpens) {
+  StartGame([](UserInfo& user) { user.CurrentTimeLine = 2; });
+  OpenPage();
+  DungeonTab* page = Page();
+  auto lockOf = [](DungeonCardView* card) -> LockFeatureTimeline* {
+    engine::Transform* lock = card->transform()->Find("Lock");
+    return lock ? lock->gameObject()->GetComponent<LockFeatureTimeline>() : nullptr;
+  };
+  EXPECT_EQ(lockOf(page->zombieView.Get()), nullptr) << "the Zombie dungeon opens with the page";
+  LockFeatureTimeline* legend = lockOf(page->legendView.Get());
+  LockFeatureTimeline* boss = lockOf(page->bossView.Get());
+  ASSERT_NE(legend, nullptr);
+  ASSERT_NE(boss, nullptr);
+  // Each lock covers its whole card, its Enter button included, drawn over it.
+  for (DungeonCardView* card :
+       {static_cast<DungeonCardView*>(page->legendView.Get()), static_cast<DungeonCardView*>(page->bossView.Get())}) {
+    const engine::Rect cover =
+        engine::RectTransform::Of(card)->RectInLocalSpace(*engine::RectTransform::Of(lockOf(card)));
+    const engine::Rect enter =
+        engine::RectTransform::Of(card)->RectInLocalSpace(*engine::RectTransform::Of(card->enterButton.Get()));
+    EXPECT_GT(enter.width * enter.height, 0);
+    EXPECT_TRUE(cover.x <= enter.x && cover.y <= enter.y && cover.max().x >= enter.max().x &&
+                cover.max().y >= enter.max().y);
+    EXPECT_GT(lockOf(card)->transform()->GetSiblingIndex(), card->enterButton->transform()->GetSiblingIndex());
+    // ... and nothing beyond: not the page's origin, where the widgets without a place of their own stand.
+    const engine::Rect onPage =
+        engine::RectTransform::Of(page)->RectInLocalSpace(*engine::RectTransform::Of(lockOf(card)));
+    EXPECT_FALSE(onPage.x <= 0 && onPage.y <= 0 && onPage.max().x >= 0 && onPage.max().y >= 0);
+  }
+
+  struct Case {
+    int timeline;
+    bool legendLocked, bossLocked;
+  };
+  // In rising timelines: a lock that has opened stays open.
+  for (const Case& c : {Case{2, true, true}, Case{6, true, true}, Case{7, false, true}, Case{14, false, true},
+                        Case{15, false, false}}) {
+    SCOPED_TRACE(c.timeline);
+    User().CurrentTimeLine = c.timeline;
+    ASSERT_TRUE(Tap(Home()->tabController->Toggles()[HomeScene::BattleTabIndex]->toggle.Get()));
+    OpenPage();  // locks are checked when shown
+    EXPECT_EQ(legend->gameObject()->activeInHierarchy(), c.legendLocked);
+    EXPECT_EQ(boss->gameObject()->activeInHierarchy(), c.bossLocked);
+    if (c.legendLocked) {
+      EXPECT_EQ(legend->timelineText->text, "Timeline 7");
+    }
+    if (c.bossLocked) {
+      EXPECT_EQ(boss->timelineText->text, "Timeline 15");
+    }
+  }
+}
+
+TEST_F(DungeonPageTest, ATapOnALockedCardSaysItIsNotUnlockedYetAndOpensNoPopup) {
+  StartGame([](UserInfo& user) { user.CurrentTimeLine = 7; });
+  OpenPage();
+  engine::Transform* lock = Page()->bossView->transform()->Find("Lock");
+  ASSERT_NE(lock, nullptr);
+  ASSERT_TRUE(Tap(lock->gameObject()->GetComponent<LockFeatureTimeline>()->toastButton.Get()));
+  engine.Step();
+  EXPECT_EQ(ToastTexts(), std::vector<std::string>{"Not unlocked yet"});
+  EXPECT_TRUE(OpenPopupNames().empty());
+}
+
 TEST_F(DungeonPageTest, AHiddenCardIsNotRewrittenAndAShownOneReloadsWhenShownAgain) {
   StartGame([](UserInfo& user) { user.CurrentTimeLine = 2; });
   OpenPage();
@@ -119,7 +184,7 @@ TEST_F(DungeonPageTest, AHiddenCardIsNotRewrittenAndAShownOneReloadsWhenShownAga
 
 TEST_F(DungeonPageTest, TheFirstCreationGivesEveryDungeonItsFreeAdEntriesOnceAndEachCardOpensItsPopup) {
   StartGame([](UserInfo& user) {
-    user.CurrentTimeLine = 2;  // the dungeon tab's lock is gone
+    user.CurrentTimeLine = 15;  // every card unlocked (and the tab's lock gone)
     user.DungeonAdsSaveData.clear();
     user.DungeonAdsSaveData.Set(Legend, DungeonAdsData(0));  // already used today: kept
   });

@@ -77,13 +77,19 @@ class CampaignFromHomeTest : public fixtures::ScreenTest {
       if (Shown(*it) && Tap((*it)->spawnHeroButton)) return true;
     return false;
   }
-  // Plays until a base falls, sending the dearest affordable unit every quarter of a second.
-  void FightUntilDecided() {
+  // Plays until a base falls, sending the dearest affordable unit every quarter of a second; gives the food the
+  // taps spent.
+  std::int64_t FightUntilDecided() {
+    std::int64_t spent = 0;
     for (int frame = 0; State() == GameState::Battle && frame < 300 * FramesPerSecond; ++frame) {
-      if (frame % 15 == 0) SpawnDearest();
+      if (frame % 15 == 0) {
+        const std::int64_t food = Balance(ResourceID::Food);
+        if (SpawnDearest()) spent += food - Balance(ResourceID::Food);
+      }
       Frame();
     }
     EXPECT_EQ(State(), GameState::EndGame);
+    return spent;
   }
   // Steps until the battle screen has gone home; gives the battle's coins as they stood just before.
   std::int64_t ComeHome() {
@@ -237,6 +243,28 @@ TEST_F(CampaignFromHomeTest, ASurrenderAtOneAndAHalfInTimelineTwoComesHomeAtNorm
   Frame();
   EXPECT_EQ(Home()->CurrentTabIndex(), HomeScene::GachaTabIndex);
   ExpectNoErrorLogged();
+}
+
+TEST_F(CampaignFromHomeTest, EachBattlesEndReportsTheFoodSpentInThatBattleAlone) {
+  Start();
+  std::vector<std::int64_t> spent;
+  for (int battle = 1; battle <= 2; ++battle) {
+    StartBattle();
+    spent.push_back(FightUntilDecided());
+    ComeHome();
+  }
+  const std::vector<sdk::AnalyticsEvent> ends = Events("battle_end");
+  ASSERT_EQ(ends.size(), 2u);
+  for (std::size_t i = 0; i < ends.size(); ++i) {
+    EXPECT_GT(spent[i], 0) << "battle " << i + 1;
+    bool found = false;
+    for (const sdk::AnalyticsParameter& parameter : ends[i].parameters)
+      if (parameter.name == "food_spent") {
+        found = true;
+        EXPECT_EQ(parameter.value, sdk::AnalyticsValue(spent[i])) << "battle " << i + 1;
+      }
+    EXPECT_TRUE(found) << "battle " << i + 1;
+  }
 }
 
 TEST_F(CampaignFromHomeTest, AnAdUpgradeRestsForThreeCampaignBattles) {

@@ -24,6 +24,7 @@
 #include "modes/Scenes/DungeonScene/ZombieScene.h"
 #include "popups/Reward/CollectPopup.h"
 #include "popups/Reward/EquipmentRewardPopup.h"
+#include "rules/GameData/BossDataConfig.h"
 #include "rules/GameData/UnitStatConfig.h"
 
 namespace {
@@ -225,6 +226,8 @@ TEST_F(DungeonFromHomeTest, ABossWinDrawsTheEquipmentAndTheReopenedPopupRevealsI
 
 // Only the first, melee unit is ever sent: its units halt at the dungeon line and must still reach the boss from
 // there, or a line kept manned holds the boss out of their reach for good (nothing strikes it, it never gets through).
+// The children the boss summons fall as they come: this fight is about the line and the boss, which takes its time
+// now that the boss stuns the line.
 TEST_F(DungeonFromHomeTest, ABossFoughtByTheFirstUnitAloneFromTheLineIsBeatenThere) {
   Start();
   auto* popup = OpenFromCard<BossModeInfoPopup>(Page()->bossView.Get(), SceneName::BossModeInfoPopup);
@@ -241,6 +244,9 @@ TEST_F(DungeonFromHomeTest, ABossFoughtByTheFirstUnitAloneFromTheLineIsBeatenThe
   ASSERT_TRUE(FramesUntil(
       [&] {
         Tap(first->spawnHeroButton);
+        for (const auto& entry : Fight().enemyList)
+          if (BaseCharacterController* child = entry.Get(); child && child != boss.Get() && child->CurrentHp > 0)
+            child->OnDamaged(0, true).Forget();
         if (boss && boss->IsAlive()) bossHp = boss->CurrentHp;
         std::set<std::pair<BaseCharacterController*, int>> now;
         for (std::size_t i = 1; i < Fight().playerList.size(); ++i)
@@ -250,7 +256,7 @@ TEST_F(DungeonFromHomeTest, ABossFoughtByTheFirstUnitAloneFromTheLineIsBeatenThe
         sent.insert(now.begin(), now.end());
         return Fight().gameState() != GameState::Boss;
       },
-      400))
+      900))
       << "the boss still has " << bossHp << " hit points; " << sent.size() << " units sent, " << fallen << " fallen";
   EXPECT_GT(fallen, 0) << "the boss's shots land";
   EXPECT_EQ(Fight().playerTower->CurrentHp, baseHp) << "the line held";
@@ -258,6 +264,50 @@ TEST_F(DungeonFromHomeTest, ABossFoughtByTheFirstUnitAloneFromTheLineIsBeatenThe
   EXPECT_TRUE(Fight().isWin) << "the fight's result is the win, whatever the last campaign battle was";
   EXPECT_EQ(Balance(ResourceID::BossKey), 0);
   EXPECT_EQ(User().HighestBossAgeIndex, 2);
+  ExpectNoErrorLogged();
+}
+
+// The shipped boss of stage 2 fires its three kinds at random: the plain shot, the stun of every player unit (the
+// base spared) and the summoning of three child units beside it, as strong as the stage's scale makes them.
+TEST_F(DungeonFromHomeTest, TheBossOfAStageStunsThePlayerSideAndSummonsChildrenOfTheStagesStrengthBesideIt) {
+  constexpr int Summoned = 4100002;  // the child unit of the second boss
+  Start([](UserInfo& user) { user.HighestBossAgeIndex = 2; });
+  auto* popup = OpenFromCard<BossModeInfoPopup>(Page()->bossView.Get(), SceneName::BossModeInfoPopup);
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(popup->levelText->text, "1-2");
+  Enter(popup, SceneName::BossScene);
+  auto* screen = Screen<BossScene>(SceneName::BossScene);
+  ASSERT_TRUE(FramesUntil([] { return !Fight().enemyList.empty(); }, 3)) << "the boss comes";
+  engine::Handle<BaseCharacterController> boss = Fight().enemyList[0];
+  const float childHp = DesignTableOf<UnitStatConfig>().GetUnitStatData(Summoned)->hp *
+                        DesignTableOf<BossDataConfig>().GetBossDataConfigItem(2)->projectileBossData[2].projectileScale;
+  ASSERT_GT(childHp, DesignTableOf<UnitStatConfig>().GetUnitStatData(Summoned)->hp) << "stage 2 scales them up";
+
+  std::set<std::pair<BaseCharacterController*, int>> stunned, children;
+  bool baseStunned = false;
+  FramesUntil(
+      [&] {
+        for (HeroUI* button : screen->heroUIList) Tap(button->spawnHeroButton);
+        for (std::size_t i = 1; i < Fight().playerList.size(); ++i)
+          if (BaseCharacterController* unit = Fight().playerList[i].Get(); unit && unit->IsStun())
+            stunned.insert({unit, unit->LifeCount()});
+        baseStunned = baseStunned || Fight().playerTower->IsStun();
+        for (const auto& entry : Fight().enemyList) {
+          BaseCharacterController* enemy = entry.Get();
+          if (!enemy || enemy->UnitId() != Summoned || !children.insert({enemy, enemy->LifeCount()}).second) continue;
+          // Seen the frame it joins: beside the boss's lowest muzzle, not a boss's distance behind it.
+          EXPECT_FLOAT_EQ(enemy->MaxHp, childHp);
+          EXPECT_FALSE(enemy->IsPlayer());
+          const float x = enemy->transform()->position().x;
+          EXPECT_TRUE(boss && x > boss->transform()->position().x - 2 && x < boss->transform()->position().x - 1) << x;
+        }
+        return !stunned.empty() && children.size() >= 3;
+      },
+      120);
+  EXPECT_FALSE(stunned.empty()) << "no player unit was ever stunned";
+  EXPECT_GE(children.size(), 3u) << "the boss summoned no children";
+  EXPECT_FALSE(baseStunned);
+  EXPECT_EQ(Fight().gameState(), GameState::Boss);
   ExpectNoErrorLogged();
 }
 

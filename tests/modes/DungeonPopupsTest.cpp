@@ -201,6 +201,25 @@ TEST_F(DungeonPopupsTest, LegendOffersOnlyItsHighestStageWithItsRewardAndTheEntr
   EXPECT_FALSE(popup->enterButton->interactable);
 }
 
+TEST_F(DungeonPopupsTest, TheLegendPopupClosesByItsClosePopupItsCloseControlsAndTheBackKey) {
+  const std::function<void(LegendModeInfoPopup&)> ways[] = {
+      [](LegendModeInfoPopup& p) { p.ClosePopup(); },
+      [this](LegendModeInfoPopup& p) { EXPECT_TRUE(Tap(p.closeButton.Get())); },
+      [this](LegendModeInfoPopup& p) { EXPECT_TRUE(Tap(p.closePanel.Get())); },
+      [this](LegendModeInfoPopup&) { root->HandleBackKey(); },
+  };
+  for (std::size_t i = 0; i < std::size(ways); ++i) {
+    SCOPED_TRACE(i);
+    auto* popup = Open<LegendModeInfoPopup>(DungeonMode::Legend(), {});
+    ASSERT_TRUE(root->IsPopupOpen(std::string(SceneName::LegendModeInfoPopup)));
+    ways[i](*popup);
+    popup->ClosePopup();  // a second close of a closed popup changes nothing
+    Frame();
+    EXPECT_TRUE(OpenPopupNames().empty());
+    EXPECT_FALSE(popup->IsShown());
+  }
+}
+
 TEST_F(DungeonPopupsTest, EnteringByKeySpendsNothingAndTheScreenKnowsItWasAKeyEntry) {
   auto* popup = Open<ZombieModeInfoPopup>(DungeonMode::Zombie(), {1, 2, false, false, 3, 1});
   ASSERT_TRUE(Tap(popup->enterButton.Get()));

@@ -85,11 +85,13 @@ TEST_F(MonsterEventHubTest, TheHubListsTheQuestsAndLeadsInAndOutOfTheEvent) {
   ASSERT_TRUE(engine.StepUntil([&] { return Shown(hub->popUpIcon); }, 10));
   EXPECT_EQ(hub->popUpIcon->sprite.name, std::to_string(DesignTableOf<MonsterTimelineConfig>().items[1].ageId));
 
+  log.Clear();
   ASSERT_TRUE(Tap(hub->enterButton.Get()));
   engine.Step();
   EXPECT_EQ(root->ScreenStack(), (std::vector<std::string>{"HomeScene", "MonsterHomeScene"}));
   EXPECT_TRUE(Event().isInMonsterEvent);
   EXPECT_TRUE(OpenPopupNames().empty());
+  EXPECT_EQ(log.Count(engine::LogType::Warning), 0) << "the first entry is the normal path";
 
   Event().CurrentQuests[0].SetFinish();
   ExitEvent();  // the hub opened inside the event offers only the way out

@@ -55,9 +55,11 @@ engine::Task<> BossController::SpawnProjectile(BaseCharacterController* target, 
   engine::Handle<BaseCharacterController> aim(target);
   engine::GameObject* projectile =
       co_await PoolManager::Instance()->Get(std::to_string(kind.projectileId), GetCancellationTokenOnDestroy(), true);
-  // The launch point is the boss's position plus the anchor's world position, as the templates place them.
-  engine::Transform* anchor = bossView->spawnProjectilePos[index];
-  projectile->transform()->SetPosition(transform()->position() + anchor->position());
+  // The launch point is the boss's position plus the anchor's place on the boss. The anchors are parts of the
+  // boss's figure, so that sum is the anchor's world position: adding the boss's position to it once more would
+  // launch every shot, stun and summoning a whole boss's distance behind it.
+  const engine::Transform* anchor = bossView->spawnProjectilePos[index];
+  projectile->transform()->SetPosition(anchor->position());
   if (auto* shot = projectile->GetComponent<BaseProjectile>())
     shot->InitProjectile(aim.Get(), this, hitVFXName, false, nullptr, kind.projectileScale);
 }

@@ -11,7 +11,8 @@
 class DungeonTab : public engine::Component, public IUITabContentDelegate {
  public:
   // The page and its cards under parent: ZombieCard, LegendCard, BossCard, each with EnterButton and
-  // RequiredResText.
+  // RequiredResText; LegendCard and BossCard also with a Lock (a button with its Text) over the whole card until
+  // their dungeon's timeline.
   static DungeonTab* Build(engine::Transform* parent);
 
   engine::Handle<DungeonZombieView> zombieView;

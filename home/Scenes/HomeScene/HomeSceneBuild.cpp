@@ -26,9 +26,9 @@
 //   (see GachaTab.h), StoreTab (see StoreTab.h), TabBar with the buttons TabDungeon, TabUpgrade, TabBattle,
 //   TabGacha, TabStore, each a toggle with its Name text, Icon image and Badge red dot (its Mark under it);
 //   TabStore/Lock covers the store until enough battles, TabDungeon/Lock (a button with its Text) the dungeons until
-//   their timeline, TabUpgrade/Tutorial/Arrow points at the upgrade page. DailyRewards with the LuckyWheelButton and
-//   the SevenDayLoginButton, which show and hide themselves. PopupManager with the in-screen popups
-//   RuneGachaRatePopup and RuneTotalBoostPopup (inactive until shown).
+//   their timeline, TabUpgrade/Tutorial/Arrow points at the upgrade page, TabGacha/Tutorial/Arrow at the gacha page.
+//   DailyRewards with the LuckyWheelButton and the SevenDayLoginButton, which show and hide themselves. PopupManager
+//   with the in-screen popups RuneGachaRatePopup and RuneTotalBoostPopup (inactive until shown).
 namespace {
 
 using engine::GameObject;
@@ -61,7 +61,8 @@ UITabBtn* TabButton(const UITabController& bar, int index) {
 }
 
 // The store opens after the third battle (or at once when the remote shop switch names this version); the dungeons
-// with the second timeline, when the first dungeon's keys arrive. An arrow leads to the upgrade page.
+// with the second timeline, when the first dungeon's keys arrive. Arrows lead to the upgrade page and, once the gems
+// pay for a rune draw, to the gacha page.
 void AddLocksAndArrows(const UITabController& bar) {
   UITabBtn* store = TabButton(bar, HomeScene::StoreTabIndex);
   GameObject* storeLock = GameObject::Create("Lock", store->transform());
@@ -80,6 +81,8 @@ void AddLocksAndArrows(const UITabController& bar) {
 
   UI::Tutorial::SoftTutorial::AddTo(TabButton(bar, HomeScene::UpgradeTabIndex)->transform(),
                                     SoftTutorialType::FirstUpgradeTab);
+  UI::Tutorial::SoftTutorial::AddTo(TabButton(bar, HomeScene::GachaTabIndex)->transform(),
+                                    SoftTutorialType::FirstGacha);
 }
 
 }  // namespace

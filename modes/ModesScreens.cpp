@@ -5,6 +5,10 @@
 #include "core/Utilities/Constants/SceneName.h"
 #include "engine/core/GameObject.h"
 #include "engine/scenes/SceneManager.h"
+#include "home/Locks/SoftTutorial.h"
+#include "home/UI/Widgets/RewardButtonAnimation.h"
+#include "home/UI/Widgets/TooltipTutorial.h"
+#include "modes/HeroUI/HeroUI.h"
 #include "modes/MonsterEvent/EventQuestPopup.h"
 #include "modes/MonsterEvent/MonsterHomeScene.h"
 #include "modes/Popups/DoubleGoldPopup.h"
@@ -19,12 +23,17 @@ namespace {
 
 using Layout = BattleScreenLayout;
 
+// The first battles teach the player: the first-battle tip over the unit buttons, an arrow on the first unit's
+// button while its food is there, another on the free food of the second battle.
 engine::Controller* BuildBattleScene(engine::GameObject& root) {
   auto* screen = root.AddComponent<BattleScene>();
   engine::Transform* bottom = Layout::Build(root, *screen);
   screen->watchAdsButton = Layout::AddButton("WatchAdsButton", bottom);
   screen->resourceAdsText = Layout::AddText("ResourceAdsText", screen->watchAdsButton->transform());
   screen->freeFoodButton = Layout::AddButton("FreeFoodButton", bottom);
+  UI::Tutorial::SoftTutorial::AddTo(screen->heroUIList.front()->transform(), SoftTutorialType::FirstUnit);
+  UI::Tutorial::SoftTutorial::AddTo(screen->freeFoodButton->transform(), SoftTutorialType::FreeFood);
+  TooltipTutorial::Build(screen->heroUIParent, "first_battle_tip");
   return screen;
 }
 
@@ -51,6 +60,7 @@ engine::Controller* BuildDoubleGoldPopup(engine::GameObject& root) {
   popup->description = Layout::AddText("Description", root.transform());
   popup->tips = Layout::AddText("Tips", root.transform());
   popup->doubleCollectButton = Layout::AddButton("DoubleCollectButton", root.transform());
+  popup->doubleCollectButton->gameObject()->AddComponent<RewardButtonAnimation>();
   return popup;
 }
 

@@ -118,6 +118,7 @@ TIPS = {
     "tip_lose_11": "Watch an ad on the upgrade page for three free levels.",
     "tip_quest": "Daily quests pay gems: check the strip on the battle page.",
     "tip_shop": "The store has packs that speed up your progress.",
+    "first_battle_tip": "Tap a unit to send it into battle: each one costs food.",
     "tip_win_1": "Keep upgrading: the next age hits harder.",
     "tip_win_2": "Double your coins with an ad after a battle.",
     "tip_win_3": "Try the dungeons for rare rewards.",

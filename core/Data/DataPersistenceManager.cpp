@@ -210,18 +210,19 @@ engine::Task<bool> DataPersistenceManager::LoadGameDataToFirestore() {
   co_await engine::WithCancellation(userService->Load(Player::CurrentUser().PlayerId()), token);
   co_await engine::WithCancellation(eventService->Load(Player::CurrentUser().PlayerId()), token);
   auto& player = Player::Instance();
-  bool replaced = false;
+  bool mainReplaced = false;
+  bool eventReplaced = false;
   if (auto record = userService->LoadResult.TakeSnapshot(false)) {
     record->ValidateLoadedRecord();
     player.userInfo = std::move(record);
-    replaced = true;
+    mainReplaced = true;
   }
   if (auto record = eventService->LoadResult.TakeSnapshot(false)) {
     record->ValidateLoadedRecord();
     player.userInfoEvent = std::move(record);
-    replaced = true;
+    eventReplaced = true;
   }
   // Cached stat tables were computed from the records just replaced.
-  if (replaced) StatHelper::ResetCache();
-  co_return replaced;
+  if (mainReplaced || eventReplaced) StatHelper::ResetCache();
+  co_return mainReplaced;
 }

@@ -34,7 +34,7 @@ class DataPersistenceManager : public engine::Component {
   // True when both cloud writes succeeded.
   engine::Task<bool> ForceSaveGameDataToFirestore();
   // Replaces each record whose cloud copy is valid; nothing is replaced when either document does not convert.
-  // True when a record was replaced.
+  // True when the main record was replaced: an event record alone does not bring the player's progress back.
   engine::Task<bool> LoadGameDataToFirestore();
 
   void AddDataInterface();

@@ -6,6 +6,8 @@
 #include "core/Data/Player.h"
 #include "core/Utilities/Constants/NT.h"
 #include "core/Utilities/Notification/NotificationCenter.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 
 namespace UI::Tutorial {
 
@@ -19,6 +21,9 @@ SoftTutorial* SoftTutorial::AddTo(engine::Transform* control, SoftTutorialType s
   auto* tutorial = engine::GameObject::Create("Tutorial", control)->AddComponent<SoftTutorial>();
   tutorial->softTutorialType = step;
   tutorial->arrow = engine::GameObject::Create("Arrow", tutorial->transform());
+  // Drawn over its control, the arrow lets the tap through to it.
+  tutorial->arrow->AddComponent<engine::RectTransform>();
+  tutorial->arrow->AddComponent<engine::Image>()->raycastTarget = false;
   return tutorial;
 }
 

@@ -13,7 +13,8 @@ class SoftTutorial : public engine::Component {
   engine::Handle<engine::GameObject> arrow;
   SoftTutorialType softTutorialType = SoftTutorialType::FirstBattle;
 
-  // The step's arrow (object "Tutorial" with its "Arrow") pointing at a control of a screen being built.
+  // The step's arrow (object "Tutorial" with its "Arrow", an image that takes no taps) pointing at a control of a
+  // screen being built.
   static SoftTutorial* AddTo(engine::Transform* control, SoftTutorialType step);
 
   void CheckActive();

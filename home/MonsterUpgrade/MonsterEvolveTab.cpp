@@ -7,18 +7,13 @@
 #include "core/Utilities/Constants/NT.h"
 #include "core/Utilities/Constants/SceneName.h"
 #include "core/Utilities/Constants/SoundName.h"
-#include "core/Utilities/Extensions/ColorText.h"
 #include "core/Utilities/Localization/LocalizationUtils.h"
 #include "core/Utilities/Notification/NotificationCenter.h"
 #include "core/Utilities/Sound/SoundManager.h"
 #include "engine/scenes/SceneManager.h"
-#include "home/Common/ImageSpriteLoad.h"
 #include "home/UpgradeTab/UpgradeWidgets.h"
 
 namespace {
-
-constexpr float DescriptionFontSize = 45;
-const engine::Color DescriptionColor = ColorText::FromHex("#7E7C81");
 
 const std::vector<AgeData>& EventAges() { return DesignTableOf<MonsterTimelineConfig>().items; }
 
@@ -31,16 +26,10 @@ const AgeData* EventAge(int ageIndex) {
 
 }  // namespace
 
-void MonsterEvolveTab::Awake() {
-  evolveButton->onClick.AddListener([this] { EvolveOnClick(); });
-}
+MonsterEvolveTab::MonsterEvolveTab() : EvolvePage(SceneName::MonsterStateInfoPopup) {}
 
-void MonsterEvolveTab::OnEnable() {
-  NotificationCenter::Instance().Add(NT::UpdateEnhancedUI, this, &MonsterEvolveTab::ReloadUI);
-}
-
-void MonsterEvolveTab::OnDisable() {
-  NotificationCenter::Instance().Remove(NT::UpdateEnhancedUI, this, &MonsterEvolveTab::ReloadUI);
+MonsterEvolveTab* MonsterEvolveTab::Build(engine::Transform* pages) {
+  return EvolvePage::Build<MonsterEvolveTab>(pages, "MonsterEvolveTab");
 }
 
 void MonsterEvolveTab::ReloadUI() {
@@ -70,26 +59,13 @@ void MonsterEvolveTab::ShowEvolveView() {
   const AgeData* current = EventAge(ageIndex);
   const AgeData* next = EventAge(ageIndex + 1);
   if (!current || !next) return;
-  UpgradeWidgets::SetDescription(*description, LocalizationUtils::GetGeneralLocalized("evolve_description"),
-                                 DescriptionFontSize, DescriptionColor);
-  currentStateIcon->gameObject()->SetActive(false);
-  SetIcon(current->iconId, currentStateIcon).Forget();
-  nextStateIcon->gameObject()->SetActive(false);
-  SetIcon(next->iconId, nextStateIcon).Forget();
-  currentStateName->text = LocalizationUtils::GetGeneralLocalized("age_name_" + std::to_string(current->iconId));
-  nextStateName->text = LocalizationUtils::GetGeneralLocalized("age_name_" + std::to_string(next->iconId));
+  DrawAges(*current, *next);
   const ResourceData& price = current->evolveData;
   const std::int64_t balance = Player::CurrentUser().GetResource(price.resourceType);
   UpgradeWidgets::SetButton(*evolveButton, balance >= price.value);
   evolvePriceTag->text = LocalizationUtils::GetGeneralLocalized(
       "evolve_age_monster_button", std::string(balance < price.value ? "red" : "white"), price.value);
   evolvePriceTag->fontSize = PriceFontSize;
-}
-
-engine::Task<void> MonsterEvolveTab::SetIcon(int iconId, engine::Handle<engine::Image> image) {
-  co_await LoadSpriteInto(image, "sprite_age_icon_atlas[" + std::to_string(iconId) + "]",
-                          GetCancellationTokenOnDestroy());
-  if (image) image->gameObject()->SetActive(true);
 }
 
 void MonsterEvolveTab::EvolveOnClick() {
@@ -101,9 +77,4 @@ void MonsterEvolveTab::EvolveOnClick() {
   if (Player::CurrentUser().GetResource(current->evolveData.resourceType) < current->evolveData.value) return;
   event.EvolvePlayerState(
       [] { engine::SceneManager::Instance()->ShowPopup(std::string(SceneName::MonsterStateInfoPopup), true); });
-}
-
-void MonsterEvolveTab::StateInfoOnClick() {
-  SoundManager::Instance()->Play(SoundName::BUTTON_CLICK, false);
-  engine::SceneManager::Instance()->ShowPopup(std::string(SceneName::MonsterStateInfoPopup));
 }

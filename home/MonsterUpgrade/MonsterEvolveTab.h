@@ -1,43 +1,22 @@
 #pragma once
-#include <string>
-
-#include "engine/core/Component.h"
-#include "engine/core/Handle.h"
-#include "engine/tasks/Task.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
-#include "home/UI/TabController/IUITabContentDelegate.h"
+#include "engine/core/Transform.h"
+#include "home/UpgradeTab/EvolvePage.h"
 
 // The monster event's evolution page: the event army evolves to the next event age for that age's price; the last
-// event age shows that the army is complete.
-class MonsterEvolveTab : public engine::Component, public IUITabContentDelegate {
+// event age shows that the army is complete. Its info button lists the event ages.
+class MonsterEvolveTab : public EvolvePage {
  public:
   static constexpr float MaxLevelFontSize = 70;
   static constexpr float PriceFontSize = 50;
 
-  engine::Handle<engine::Image> currentStateIcon;
-  engine::Handle<engine::Text> currentStateName;
-  engine::Handle<engine::Image> nextStateIcon;
-  engine::Handle<engine::Text> nextStateName;
-  engine::Handle<engine::Button> evolveButton;
-  engine::Handle<engine::Text> evolvePriceTag;
-  engine::Handle<engine::Text> description;
+  MonsterEvolveTab();
+  // The page under pages, with the shared widgets only.
+  static MonsterEvolveTab* Build(engine::Transform* pages);
 
-  void ReloadUI();
-  void EvolveOnClick();
-  // Run by a control of the page: the list of event ages.
-  void StateInfoOnClick();
-
- protected:
-  void Awake() override;
-  void OnEnable() override;
-  void OnDisable() override;
-  bool WantsUpdate() const override { return false; }
+  void ReloadUI() override;
+  void EvolveOnClick() override;
 
  private:
   void ShowMaxView();
   void ShowEvolveView();
-  // Loads an age icon into the image, then shows it.
-  engine::Task<void> SetIcon(int iconId, engine::Handle<engine::Image> image);
 };

@@ -14,7 +14,7 @@
 //   BaseHpPriceTag, BaseHpUpgradeButton (held), Tooltip, Characters with the cards EventCharacter0..2 (BgButton,
 //   Icon, Name, PurchaseButton with PriceTag); the second card counts UnlockUnit2, the third UnlockUnit3.
 //   MonsterEvolveTab: CurrentStateIcon, CurrentStateName, NextStateIcon, NextStateName, EvolveButton with
-//   EvolvePriceTag, Description.
+//   EvolvePriceTag, Description, StateInfoButton (the list of event ages).
 namespace {
 
 constexpr QuestType CardQuests[] = {QuestType::None, QuestType::UnlockUnit2, QuestType::UnlockUnit3};
@@ -47,24 +47,11 @@ void BuildEnhanceTab(engine::Transform* pages) {
   page->GetRef();
 }
 
-void BuildEvolveTab(engine::Transform* pages) {
-  auto* page = AddWidget<MonsterEvolveTab>(pages, "MonsterEvolveTab");
-  page->gameObject()->SetActive(false);
-  engine::Transform* t = page->transform();
-  page->currentStateIcon = AddWidget<engine::Image>(t, "CurrentStateIcon");
-  page->currentStateName = AddWidget<engine::Text>(t, "CurrentStateName");
-  page->nextStateIcon = AddWidget<engine::Image>(t, "NextStateIcon");
-  page->nextStateName = AddWidget<engine::Text>(t, "NextStateName");
-  page->evolveButton = AddButton(t, "EvolveButton");
-  page->evolvePriceTag = AddWidget<engine::Text>(page->evolveButton->transform(), "EvolvePriceTag");
-  page->description = AddWidget<engine::Text>(t, "Description");
-}
-
 }  // namespace
 
 MonsterUpgradeTab* MonsterUpgradeTab::Create(engine::Transform* parent) {
   return CreateHost<MonsterUpgradeTab>(parent, "MonsterUpgradeTab", [](engine::Transform* pages) {
-    BuildEvolveTab(pages);
+    MonsterEvolveTab::Build(pages);
     BuildEnhanceTab(pages);
   });
 }

@@ -11,12 +11,10 @@
 #include "core/Utilities/Constants/NT.h"
 #include "core/Utilities/Constants/SceneName.h"
 #include "core/Utilities/Constants/SoundName.h"
-#include "core/Utilities/Extensions/ColorText.h"
 #include "core/Utilities/Localization/LocalizationUtils.h"
 #include "core/Utilities/Notification/NotificationCenter.h"
 #include "core/Utilities/Sound/SoundManager.h"
 #include "engine/scenes/SceneManager.h"
-#include "home/Common/ImageSpriteLoad.h"
 #include "home/UpgradeTab/UpgradeWidgets.h"
 #include "popups/Timeline/TimelineReward.h"
 #include "services/Tracking/FirebaseManager.h"
@@ -25,10 +23,7 @@ namespace {
 
 constexpr int TravelEssence = 120;
 constexpr int EvolveEssence = 80;
-constexpr float NormalFontSize = 45;
 constexpr float WarningFontSize = 55;
-
-const engine::Color DescriptionColor = ColorText::FromHex("#7E7C81");
 
 const AgeData& AgeAt(int ageIndex) {
   const UserInfo& user = Player::CurrentUser();
@@ -45,17 +40,16 @@ void SetActive(const engine::Component* widget, bool active) {
 
 }  // namespace
 
-void EvolutionTab::Awake() {
-  evolveButton->onClick.AddListener([this] { EvolveOnClick(); });
-  stateInfoButton->onClick.AddListener([this] { StateInfoOnClick(); });
-}
+EvolutionTab::EvolutionTab() : EvolvePage(SceneName::StateInfoPopup) {}
 
-void EvolutionTab::OnEnable() {
-  NotificationCenter::Instance().Add(NT::UpdateEnhancedUI, this, &EvolutionTab::ReloadUI);
-}
-
-void EvolutionTab::OnDisable() {
-  NotificationCenter::Instance().Remove(NT::UpdateEnhancedUI, this, &EvolutionTab::ReloadUI);
+EvolutionTab* EvolutionTab::Build(engine::Transform* pages) {
+  auto* page = EvolvePage::Build<EvolutionTab>(pages, "EvolutionTab");
+  engine::Transform* t = page->transform();
+  page->nextStateIconComing = engine::GameObject::Create("NextStateIconComing", t);
+  page->comingButton = AddButton(t, "ComingButton");
+  page->timeLineText = AddWidget<engine::Text>(t, "TimeLineText");
+  page->skillRewardText = AddWidget<engine::Text>(t, "SkillRewardText");
+  return page;
 }
 
 std::vector<ResourceData> EvolutionTab::GetResourceData() {
@@ -97,7 +91,7 @@ void EvolutionTab::ShowTravelView() {
   if (user.CanTravelTimeline) {
     UpgradeWidgets::SetDescription(
         *description, LocalizationUtils::GetGeneralLocalized("travel_description", user.CurrentTimeLine + 1),
-        NormalFontSize, DescriptionColor);
+        DescriptionFontSize, DescriptionColor());
   } else {
     const TimelineScaleData* timeline = DesignTableOf<TimelineConfig>().GetTimelineData(user.CurrentTimeLine);
     UpgradeWidgets::SetDescription(
@@ -110,15 +104,7 @@ void EvolutionTab::ShowTravelView() {
 void EvolutionTab::ShowEvolveView() {
   UserInfo& user = Player::CurrentUser();
   const AgeData& current = AgeAt(user.CurPlayerAgeIndex);
-  const AgeData& next = AgeAt(user.CurPlayerAgeIndex + 1);
-  UpgradeWidgets::SetDescription(*description, LocalizationUtils::GetGeneralLocalized("evolve_description"),
-                                 NormalFontSize, DescriptionColor);
-  SetActive(currentStateIcon.Get(), false);
-  SetIcon(current.iconId, currentStateIcon, true).Forget();
-  currentStateName->text = LocalizationUtils::GetGeneralLocalized("age_name_" + std::to_string(current.iconId));
-  SetActive(nextStateIcon.Get(), false);
-  SetIcon(next.iconId, nextStateIcon, false).Forget();
-  nextStateName->text = LocalizationUtils::GetGeneralLocalized("age_name_" + std::to_string(next.iconId));
+  DrawAges(current, AgeAt(user.CurPlayerAgeIndex + 1));
   const ResourceData& price = current.evolveData;
   const std::int64_t balance = user.GetResource(price.resourceType);
   const bool comingSoon = user.CurPlayerAgeIndex >= ComingSoonAge;
@@ -132,15 +118,8 @@ void EvolutionTab::ShowEvolveView() {
       "evolve_age_button", std::string(balance < price.value ? "red" : "white"), price.value);
 }
 
-engine::Task<void> EvolutionTab::SetIcon(int iconId, engine::Handle<engine::Image> image, bool isOn) {
-  co_await LoadSpriteInto(image, "sprite_age_icon_atlas[" + std::to_string(iconId) + "]",
-                          GetCancellationTokenOnDestroy());
-  if (image && (isOn || Player::CurrentUser().CurPlayerAgeIndex < ComingSoonAge)) image->gameObject()->SetActive(true);
-}
-
-void EvolutionTab::StateInfoOnClick() {
-  SoundManager::Instance()->Play(SoundName::BUTTON_CLICK, false);
-  engine::SceneManager::Instance()->ShowPopup(std::string(SceneName::StateInfoPopup));
+bool EvolutionTab::ShowsLoadedIcon(bool isCurrent) const {
+  return isCurrent || Player::CurrentUser().CurPlayerAgeIndex < ComingSoonAge;
 }
 
 void EvolutionTab::EvolveOnClick() {

@@ -16,9 +16,9 @@
 //   FoodUpgradeAdsButton, BaseHpTitle, BaseHpStatus, BaseHpPriceTag, BaseHpUpgradeButton (held),
 //   BaseHpUpgradeAdsButton with HealthBonusText, Tooltip, Characters with the cards Character0..2 (StatButton,
 //   Background, Icon, Name, PurchaseButton with PriceTag).
-//   EvolutionTab: CurrentStateIcon, CurrentStateName, NextStateIcon, NextStateIconComing, NextStateName,
-//   EvolveButton with EvolvePriceTag and its Tutorial/Arrow, ComingButton, TimeLineText, Description,
-//   SkillRewardText, StateInfoButton.
+//   EvolutionTab: CurrentStateIcon, CurrentStateName, NextStateIcon, NextStateName, EvolveButton with EvolvePriceTag
+//   and its Tutorial/Arrow, Description, StateInfoButton, NextStateIconComing, ComingButton, TimeLineText,
+//   SkillRewardText.
 namespace {
 
 constexpr int UnitCards = 3;  // one per unit of a line-up
@@ -57,22 +57,8 @@ void BuildEnhanceTab(engine::Transform* pages) {
 }
 
 void BuildEvolutionTab(engine::Transform* pages) {
-  auto* page = AddWidget<EvolutionTab>(pages, "EvolutionTab");
-  page->gameObject()->SetActive(false);
-  engine::Transform* t = page->transform();
-  page->currentStateIcon = AddWidget<engine::Image>(t, "CurrentStateIcon");
-  page->currentStateName = AddWidget<engine::Text>(t, "CurrentStateName");
-  page->nextStateIcon = AddWidget<engine::Image>(t, "NextStateIcon");
-  page->nextStateIconComing = engine::GameObject::Create("NextStateIconComing", t);
-  page->nextStateName = AddWidget<engine::Text>(t, "NextStateName");
-  page->evolveButton = AddButton(t, "EvolveButton");
-  page->evolvePriceTag = AddWidget<engine::Text>(page->evolveButton->transform(), "EvolvePriceTag");
+  EvolutionTab* page = EvolutionTab::Build(pages);
   UI::Tutorial::SoftTutorial::AddTo(page->evolveButton->transform(), SoftTutorialType::FirstEvolution);
-  page->comingButton = AddButton(t, "ComingButton");
-  page->timeLineText = AddWidget<engine::Text>(t, "TimeLineText");
-  page->description = AddWidget<engine::Text>(t, "Description");
-  page->skillRewardText = AddWidget<engine::Text>(t, "SkillRewardText");
-  page->stateInfoButton = AddButton(t, "StateInfoButton");
 }
 
 }  // namespace

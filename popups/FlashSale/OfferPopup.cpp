@@ -24,6 +24,10 @@ void OfferPopup::AddOfferWidgets(engine::GameObject& root, const std::string& ti
   packTimeText = AddWidget<engine::Text>(root.transform(), timeName);
   priceTag = AddWidget<engine::Text>(root.transform(), priceName);
   purchaseButton = AddWidget<engine::Button>(root.transform(), "purchaseButton");
+  // An offer opens by itself: without these a phone with no back key could only leave it by buying. The backdrop
+  // lies under the offer, the close button above it.
+  AddCloseControls(*this);
+  closePanel->transform()->SetAsFirstSibling();
 }
 
 void OfferPopup::OnCreated() {

@@ -22,8 +22,8 @@ class OfferPopup : public engine::Controller {
 
  protected:
   OfferPopup();
-  // The three shared widgets under the popup's root: the time label and price tag under these names, and the
-  // purchaseButton.
+  // The shared widgets under the popup's root: the time label and price tag under these names, the purchaseButton,
+  // and the close button and backdrop that close the popup.
   void AddOfferWidgets(engine::GameObject& root, const std::string& timeName, const std::string& priceName);
 
   void OnCreated() override;

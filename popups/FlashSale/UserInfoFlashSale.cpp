@@ -120,6 +120,8 @@ bool UserInfo::CanTriggerFlashSaleTwo() {
   if (!one || one->isPurchased || NowSeconds() < one->triggerStamp + 86400) return false;
   userFlashSaleData.LoseBattleCount = 3;
   FlashSaleSaveData().Set(row.id, Started(true, FlashSalePackType::Unique));
+  // The battle page has drawn its offer buttons before this check: its button for Two shows at once.
+  NotificationCenter::Instance().Post(NT::UpdateFlashSaleEvent);
   return true;
 }
 

@@ -4,6 +4,7 @@
 #include "core/Utilities/Localization/LocalizationUtils.h"
 #include "core/Utilities/Sound/SoundManager.h"
 #include "home/Common/WidgetBuild.h"
+#include "home/UI/Widgets/RewardButtonAnimation.h"
 #include "modes/Common/RewardAdFor.h"
 #include "rules/Stat/StatHelper.h"
 #include "services/Mediation/AdsManager.h"
@@ -12,6 +13,7 @@ engine::Controller* LuckySpinCollectPopup::Build(engine::GameObject& root) {
   auto* popup = root.AddComponent<LuckySpinCollectPopup>();
   BuildWidgets(*popup);
   popup->rewardCollectX2 = AddButton(root.transform(), "RewardCollectX2");
+  popup->rewardCollectX2->gameObject()->AddComponent<RewardButtonAnimation>();
   popup->titleAds = AddWidget<engine::Text>(root.transform(), "TitleAds");
   return popup;
 }

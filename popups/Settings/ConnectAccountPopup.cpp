@@ -157,7 +157,8 @@ engine::Task<void> ConnectAccountPopup::LoadFromCloud() {
     engine::Debug::LogException(e);
   }
   if (!replaced) {
-    // Nothing came from the cloud: the progress on this device stays and the game does not restart.
+    // The main record did not come from the cloud (an event record alone is no progress): the progress on this
+    // device stays and the game does not restart.
     ShowToast("load_failed");
     LoadingScreen::Instance()->Hide();
     co_return;

@@ -224,6 +224,19 @@ TEST_F(BattleTabTest, TheTimelineOfferButtonShowsOnlyOnTheWayBackFromAFight) {
   EXPECT_TRUE(Shown(Page()->flashSaleTimelineButton));
 }
 
+TEST_F(BattleTabTest, OfferTwoStartedOnTheWayBackShowsItsButtonAtOnce) {
+  StartGame([](UserInfo& user) {
+    user.FlashSaleSaveData().Set(
+        StoreHelper::GetFlashSaleOnePack().id,
+        FlashSaleData(TimeManager::NowInSeconds() - 86400, true, FlashSalePackType::Unique, false));
+  });
+  EXPECT_FALSE(Shown(Page()->flashSaleTwoButton));
+  BattleAndReturn(100);
+  Pass(std::chrono::seconds(1));
+  EXPECT_EQ(OpenPopupNames(), std::vector<std::string>{"RuneFlashSaleTwoPopup"});
+  EXPECT_TRUE(Shown(Page()->flashSaleTwoButton)) << "not only at the next reload";
+}
+
 TEST_F(BattleTabTest, BeforeTimelineThreeTheEventButtonHidesAndTheEventIsResetOnEveryReload) {
   StartGame([](UserInfo& user) { user.CurrentTimeLine = 2; });
   EXPECT_FALSE(Shown(Page()->monsterEventButton));

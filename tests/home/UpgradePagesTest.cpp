@@ -418,6 +418,13 @@ TEST_F(EvolutionPageTest, EvolvingFromHomeOpensTheAnimatedListOfTheNewAge) {
   EXPECT_EQ(page->currentStateName->text, "High Stone Age");
 }
 
+TEST_F(EvolutionPageTest, TheInfoButtonListsTheTimelinesAges) {
+  OpenEvolutionPage();
+  ASSERT_TRUE(Tap(Evolution()->stateInfoButton.Get()));
+  ASSERT_EQ(OpenPopupNames(), std::vector<std::string>{"StateInfoPopup"});
+  EXPECT_FALSE(root->OpenPopups()[0].data.HasValue()) << "a plain list, no evolution animation";
+}
+
 TEST_F(EvolutionPageTest, TravellingFromHomePlaysTheArrivalThenListsTheNewTimeline) {
   OpenEvolutionPage([](UserInfo& user) {
     user.CurPlayerAgeIndex = 4;

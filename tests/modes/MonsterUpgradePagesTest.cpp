@@ -170,6 +170,18 @@ TEST_F(MonsterUpgradePagesTest, TheEvolvePageRecordsItsFirstOpeningAndEvolvesFor
   EXPECT_EQ(*root->OpenPopups().back().data.As<bool>(), true);
 }
 
+TEST_F(MonsterUpgradePagesTest, TheEvolvePagesInfoButtonListsTheEventAges) {
+  OpenUpgradePage();
+  ShowPage(MonsterUpgradeTab::EvolutionTabIndex);
+  MonsterEvolveTab* page = Evolve();
+  ASSERT_TRUE(Shown(page->stateInfoButton));
+  const int clicks = SoundsPlaying(SoundName::BUTTON_CLICK);
+  ASSERT_TRUE(Tap(page->stateInfoButton.Get()));
+  EXPECT_EQ(SoundsPlaying(SoundName::BUTTON_CLICK), clicks + 1);
+  ASSERT_EQ(OpenPopupNames(), std::vector<std::string>{"MonsterStateInfoPopup"});
+  EXPECT_FALSE(root->OpenPopups().back().data.HasValue()) << "a plain list, no evolution animation";
+}
+
 TEST_F(MonsterUpgradePagesTest, AtTheLastEventAgeTheEvolvePageIsGreyAndItsClickOnlySounds) {
   OpenUpgradePage([](UserInfo&, UserInfoEvent& event) {
     event.CurPlayerAgeIndex = static_cast<int>(DesignTableOf<MonsterTimelineConfig>().items.size());

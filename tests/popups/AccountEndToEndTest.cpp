@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Data/Records/CloudDocument.h"
 #include "core/UI/LoadingScreen.h"
 #include "core/UI/Toast/ToastManager.h"
 #include "core/Utilities/Constants/NT.h"
@@ -185,15 +186,37 @@ TEST_F(AccountTest, ACancelledGoogleDialogBindsNothingAndSaysNothing) {
   EXPECT_FALSE(Shown(popup->saveDataToCloud.Get()));
 }
 
-TEST_F(AccountTest, ALoadWithoutACloudCopyKeepsTheProgressAndSaysSo) {
+// What the cloud holds for the account when its progress is loaded on this phone.
+enum class CloudCopy { None, UnreadableMainWithAnEventDocument };
+
+class AccountLoadFailTest : public AccountTest, public ::testing::WithParamInterface<CloudCopy> {
+ protected:
+  void Store(const std::string& account) {
+    if (GetParam() == CloudCopy::None) return;
+    auto& store = sdk::Sdk::Current().Get<sdk::IDocumentStore>();
+    UserInfo foreign;  // another account's record under this one's id: refused when read
+    foreign.BindingPlayerId = "acc-other";
+    foreign.SetResource(ResourceID::Coin, 999);
+    store.SetAsync("player_info", account, ToCloudDocument(foreign)).Result();
+    UserInfoEvent event;
+    event.BindingPlayerId = account;
+    event.CurPlayerAgeIndex = 3;
+    store.SetAsync("player_info_event", account, ToCloudDocument(event)).Result();
+  }
+};
+
+TEST_P(AccountLoadFailTest, ALoadThatBringsNoMainRecordKeepsTheProgressAndSaysSo) {
   StartGame([](UserInfo& user) { user.SetResource(ResourceID::Coin, 55); });
   ConnectAccountPopup* popup = OpenAccount();
   EXPECT_TRUE(Tap(popup->connectAccountButtonAndroid.Get()));
   ASSERT_TRUE(WaitForToast("Signed in"));
+  Store(User().BindingPlayerId.value_or(""));
   const UserInfo* before = &User();
   fixtures::PostCounter reload(std::string(NT::ReloadUIAfterLoadData));
   ConfirmCloud(popup->loadDataFromCloud.Get());
   EXPECT_TRUE(WaitForToast("No saved progress was found in the cloud"));
+  const auto toasts = ToastTexts();
+  EXPECT_EQ(std::count(toasts.begin(), toasts.end(), "Progress loaded"), 0);
   EXPECT_FALSE(OverlayShown());
   EXPECT_EQ(reload.count, 0);
   EXPECT_EQ(&User(), before);
@@ -201,6 +224,9 @@ TEST_F(AccountTest, ALoadWithoutACloudCopyKeepsTheProgressAndSaysSo) {
   EXPECT_EQ(root->CurrentScreenName(), SceneName::HomeScene);
   EXPECT_EQ(OpenPopupNames(), std::vector<std::string>{"ConnectAccountPopup"}) << "no restart";
 }
+
+INSTANTIATE_TEST_SUITE_P(CloudCopies, AccountLoadFailTest,
+                         ::testing::Values(CloudCopy::None, CloudCopy::UnreadableMainWithAnEventDocument));
 
 TEST_F(AccountTest, WithTheBackendDownTheCloudFailsAtOnceAndTheOverlayGoes) {
   backend->status = sdk::DependencyStatus::UnavailableOther;

@@ -205,6 +205,56 @@ TEST_F(OfferPopupsTest, TheTimelinePopupCreditsEachResourceOnceAndItsEndClosesIt
   EXPECT_TRUE(Record(timeline.id).isPurchased);
 }
 
+TEST_F(OfferPopupsTest, EveryOfferCanBeLeftWithoutBuyingByItsCloseButtonOrItsBackdrop) {
+  constexpr int Purple = 30201;
+  StartGame();
+  struct Case {
+    std::string_view popup;
+    int key;
+    int duration;
+    FlashSalePackType type;
+    engine::SceneData data;
+  };
+  const int premiumDuration = StoreHelper::GetFlashSalePremiumById(702)->packDuration;
+  const Case cases[] = {
+      {SceneName::RuneFlashSaleOnePopup,
+       StoreHelper::GetFlashSaleOnePack().id,
+       StoreHelper::GetFlashSaleOnePack().packDuration,
+       FlashSalePackType::Unique,
+       {}},
+      {SceneName::RuneFlashSaleTwoPopup,
+       StoreHelper::GetFlashSaleTwoPack().id,
+       StoreHelper::GetFlashSaleTwoPack().packDuration,
+       FlashSalePackType::Unique,
+       {}},
+      {SceneName::RuneFlashSaleThreePopup,
+       StoreHelper::GetFlashSaleThreePack().id,
+       StoreHelper::GetFlashSaleThreePack().packDuration,
+       FlashSalePackType::Unique,
+       {}},
+      {SceneName::FlashSaleTimelinePopup,
+       StoreHelper::GetFlashSaleTimelinePack().id,
+       StoreHelper::GetFlashSaleTimelinePack().packDuration,
+       FlashSalePackType::Unique,
+       {}},
+      {SceneName::RuneFlashSalePurplePopup, Purple, Day, FlashSalePackType::Purple, Purple},
+      {SceneName::RuneFlashSaleGoldPopup, GoldA, Day, FlashSalePackType::Gold, GoldA},
+      {SceneName::FlashSalePremiumPopup, 702, premiumDuration, FlashSalePackType::Unique, 702},
+  };
+  for (const Case& c : cases) {
+    User().FlashSaleSaveData().Set(c.key, Running(Day / 2, c.duration, c.type));
+    for (auto control : {&engine::Controller::closeButton, &engine::Controller::closePanel}) {
+      auto* popup = Open<OfferPopup>(c.popup, c.data);
+      ASSERT_TRUE(IsOpen(c.popup)) << c.popup;
+      ASSERT_TRUE(Tap((popup->*control).Get())) << c.popup;
+      Pass(Seconds(1));
+      EXPECT_FALSE(IsOpen(c.popup)) << c.popup;
+    }
+    EXPECT_FALSE(Record(c.key).isPurchased) << c.popup;
+  }
+  EXPECT_EQ(User().Tracking.IAPCount, 0);
+}
+
 // A rune whose options' first values are 0.05 Damage and 0.1 AtkSpeed.
 class RuneStatTextTest : public ::testing::Test {
  protected:

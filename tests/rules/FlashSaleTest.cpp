@@ -70,8 +70,11 @@ TEST(OfferTwo, StartsADayAfterOneUnlessOneWasBought) {
     u.FlashSaleSaveData().Find(One)->isPurchased = c.oneBought;
     u.userFlashSaleData.LoseBattleCount = 0;
     SetGameSeconds(Start + c.after);
+    PostCounter offerEvents{std::string(NT::UpdateFlashSaleEvent)};
 
     EXPECT_EQ(u.CanTriggerFlashSaleTwo(), c.starts) << c.after;
+
+    EXPECT_EQ(offerEvents.count, c.starts ? 1 : 0) << c.after;  // the battle page's button shows at once
 
     const FlashSaleData* two = u.FlashSaleSaveData().Find(Two);
     if (c.starts) {

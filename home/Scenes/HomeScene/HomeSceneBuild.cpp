@@ -30,9 +30,9 @@
 //   TabGacha, TabStore, each a toggle with its Name text, Icon image and Badge red dot (its Mark under it), side by
 //   side along the screen's bottom edge; TabStore/Lock covers the store until enough battles, TabDungeon/Lock (a
 //   button with its Text) the dungeons until their timeline, each lying over its tab and taking the taps on it;
-//   TabUpgrade/Tutorial/Arrow points at the upgrade page. DailyRewards with the LuckyWheelButton and the
-//   SevenDayLoginButton, which show and hide themselves. PopupManager with the in-screen popups RuneGachaRatePopup and
-//   RuneTotalBoostPopup (inactive until shown).
+//   TabUpgrade/Tutorial/Arrow points at the upgrade page, TabGacha/Tutorial/Arrow at the gacha page. DailyRewards
+//   with the LuckyWheelButton and the SevenDayLoginButton, which show and hide themselves. PopupManager with the
+//   in-screen popups RuneGachaRatePopup and RuneTotalBoostPopup (inactive until shown).
 namespace {
 
 using engine::GameObject;
@@ -84,7 +84,8 @@ void LayOutTabBar(UITabController& bar) {
 }
 
 // The store opens after the third battle (or at once when the remote shop switch names this version); the dungeons
-// with the second timeline, when the first dungeon's keys arrive. An arrow leads to the upgrade page.
+// with the second timeline, when the first dungeon's keys arrive. Arrows lead to the upgrade page and, once the gems
+// pay for a rune draw, to the gacha page.
 void AddLocksAndArrows(const UITabController& bar) {
   UITabBtn* store = TabButton(bar, HomeScene::StoreTabIndex);
   GameObject* storeLock = GameObject::Create("Lock", store->transform());
@@ -105,6 +106,8 @@ void AddLocksAndArrows(const UITabController& bar) {
 
   UI::Tutorial::SoftTutorial::AddTo(TabButton(bar, HomeScene::UpgradeTabIndex)->transform(),
                                     SoftTutorialType::FirstUpgradeTab);
+  UI::Tutorial::SoftTutorial::AddTo(TabButton(bar, HomeScene::GachaTabIndex)->transform(),
+                                    SoftTutorialType::FirstGacha);
 }
 
 }  // namespace

@@ -1,10 +1,26 @@
 #include "home/UI/Widgets/TooltipTutorial.h"
 
 #include "core/Data/Player.h"
+#include "core/Utilities/Localization/LocalizationUtils.h"
 #include "engine/core/GameObject.h"
 #include "engine/tasks/Awaitables.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/UiTweens.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "home/Common/WidgetBuild.h"
+
+TooltipTutorial* TooltipTutorial::Build(engine::Transform* parent, const std::string& textKey) {
+  auto* tip = AddWidget<engine::Image>(parent, "TooltipTutorial");
+  tip->raycastTarget = false;
+  auto* text = AddWidget<engine::Text>(tip->transform(), "Text");
+  text->text = LocalizationUtils::GetGeneralLocalized(textKey);
+  text->raycastTarget = false;
+  auto* tooltip = tip->gameObject()->AddComponent<TooltipTutorial>();
+  tooltip->canvasGroup = tip->gameObject()->AddComponent<engine::CanvasGroup>();
+  tooltip->canvasGroup->blocksRaycasts = false;
+  return tooltip;
+}
 
 void TooltipTutorial::OnEnable() {
   if (Player::CurrentUser().BattleCount != 1) {

@@ -1,5 +1,8 @@
 #pragma once
+#include <string>
+
 #include "engine/core/Handle.h"
+#include "engine/core/Transform.h"
 #include "engine/tasks/Task.h"
 #include "engine/ui/CanvasGroup.h"
 #include "home/UI/Widgets/ShowScopedComponent.h"
@@ -13,6 +16,10 @@ class TooltipTutorial : public ShowScopedComponent {
   static constexpr float FadeOutSeconds = 1.0f;
 
   engine::Handle<engine::CanvasGroup> canvasGroup;
+
+  // The tip "TooltipTutorial" under parent: a picture with the localized text of textKey ("Text"), faded as one
+  // group. It lies over the controls it explains and lets their taps through.
+  static TooltipTutorial* Build(engine::Transform* parent, const std::string& textKey);
 
  protected:
   void OnEnable() override;

@@ -212,9 +212,9 @@ void NameConstantTables(ContentCheck& check) {
 
 // Keys the screens and the battle name as literals.
 void NameScreenKeys(ContentCheck& check) {
-  for (const char* key :
-       {"battle_start", "confirm", "cancel", "notification", "save_failed", "load_success", "load_failed",
-        "save_data_desc", "load_data_desc", "connect_google", "connect_apple", "connected", "copied"})
+  for (const char* key : {"battle_start", "confirm", "cancel", "notification", "save_failed", "load_success",
+                          "load_failed", "save_data_desc", "load_data_desc", "connect_google", "connect_apple",
+                          "connected", "copied", "first_battle_tip"})
     check.Text(key, 0, "screen texts");
   check.Sprite("Sprites/NewTimeline", "evolution page");
   check.Sprite("Sprites/sprite-ui-monster-event-icon", "event evolution page");

@@ -29,10 +29,11 @@ class CloudSaveTest : public ManagerTest {
     engine.StepUntil([&] { return save.IsCompleted(); });
     return save.Result();
   }
-  void CloudLoad() {
+  // True when the main record was replaced.
+  bool CloudLoad() {
     auto load = manager->LoadGameDataToFirestore();
     engine.StepUntil([&] { return load.IsCompleted(); });
-    load.Result();
+    return load.Result();
   }
 };
 
@@ -53,7 +54,7 @@ TEST_F(CloudSaveTest, BothRecordsMakeTheRoundTripThroughTheDocumentStore) {
   const UserInfo* before = &User();
   auto cachedStats = StatHelper::GetAllBonusStat();
   ASSERT_EQ(StatHelper::GetAllBonusStat(), cachedStats);
-  CloudLoad();
+  EXPECT_TRUE(CloudLoad());
   EXPECT_NE(&User(), before);                             // replaced whole
   EXPECT_NE(StatHelper::GetAllBonusStat(), cachedStats);  // computed again from the loaded records
   EXPECT_EQ(User().GetResource(ResourceID::Coin), 500);
@@ -84,7 +85,7 @@ TEST_F(CloudSaveTest, ADocumentOfAnotherAccountIsRefused) {
   store.SetAsync("player_info_event", "acc-1", ToCloudDocument(event)).Result();
 
   const UserInfo* before = &User();
-  CloudLoad();
+  EXPECT_FALSE(CloudLoad()) << "the event record alone is not the progress";
   EXPECT_EQ(&User(), before);
   EXPECT_NE(User().GetResource(ResourceID::Coin), 999);
   EXPECT_EQ(Player::CurrentUserEvent().CurPlayerAgeIndex, 4);  // a valid document counts on its own

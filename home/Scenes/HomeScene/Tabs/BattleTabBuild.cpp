@@ -16,7 +16,8 @@
 //   NextEnemyStateBtn, SettingBtn, MonsterEventButton (with its MonsterTimeText) and the offer buttons
 //   FlashSaleOneButton, FlashSaleTwoButton, FlashSaleThreeButton, FlashSaleTimelineButton, FlashSaleRunePurpleButton,
 //   FlashSaleRuneGoldButton, FlashSalePremiumHeroButton, FlashSalePremiumSkillButton (buttons), and QuestView:
-//   Description, CurrentTaskText, ResourceText (texts), ButtonQuest (button) and its attention animator.
+//   Description, CurrentTaskText, ResourceText (texts), ButtonQuest (button, with the first claim's arrow) and its
+//   attention animator.
 namespace {
 
 using engine::GameObject;
@@ -40,6 +41,7 @@ QuestView* MakeQuestView(engine::Transform* parent) {
   view->resourceText = AddChild<engine::Text>("ResourceText", strip);
   auto* image = AddChild<engine::Image>("ButtonQuest", strip);
   view->buttonQuest = image->gameObject()->AddComponent<engine::Button>();
+  UI::Tutorial::SoftTutorial::AddTo(image->transform(), SoftTutorialType::DailyQuest);
   view->animator = view->gameObject()->AddComponent<engine::Animator>();
   return view;
 }

@@ -90,6 +90,10 @@ void UserInfo::ValidateLoadedRecord() {
     OutfittedEquipments().Remove(slot);
   }
 
+  // A balance below 0 would let the rules spend what the player never had; the same repair as the counters.
+  for (auto& [id, balance] : _resources)
+    Clamp<std::int64_t>("UserInfo", "balance " + std::to_string(id), balance, 0,
+                        std::numeric_limits<std::int64_t>::max());
   ClampStamp("UserInfo", "last login", LastLogin);
   for (auto& [id, offer] : FlashSaleSaveData())
     ClampStamp("UserInfo", "offer " + std::to_string(id) + " trigger stamp", offer.triggerStamp);

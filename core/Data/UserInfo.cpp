@@ -1,6 +1,7 @@
 #include "core/Data/UserInfo.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "core/Data/DesignTableOf.h"
 #include "core/Time/TimeManager.h"
@@ -37,7 +38,9 @@ void UserInfo::SetResource(ResourceID type, std::int64_t quantity) {
 void UserInfo::AddResource(ResourceID type, std::int64_t quantity, bool updateUi) {
   std::int64_t& balance = _resources[static_cast<int>(type)];
   std::int64_t before = balance;
-  balance = before + quantity;
+  // A balance at the end of the range stays there instead of wrapping.
+  if (__builtin_add_overflow(before, quantity, &balance))
+    balance = quantity > 0 ? std::numeric_limits<std::int64_t>::max() : std::numeric_limits<std::int64_t>::min();
   if (updateUi)
     NotificationCenter::Instance().Post(
         NT::UpdateResource, {{HashTableData::ResourceID, static_cast<int>(type)}, {HashTableData::PreValue, before}});

@@ -1,5 +1,6 @@
 #include "engine/device/DeviceClock.h"
 
+#include <algorithm>
 #include <ctime>
 #include <stdexcept>
 
@@ -8,6 +9,15 @@
 namespace engine {
 
 DeviceClock& DeviceClock::Current() { return Engine::Current().Service<DeviceClock>(); }
+
+DeviceClock::UtcTime DeviceClock::FromUnixMilliseconds(std::int64_t count) {
+  using std::chrono::milliseconds;
+  using std::chrono::time_point_cast;
+  // Clamped in milliseconds first: converting a far count to nanoseconds would overflow.
+  const std::int64_t earliest = time_point_cast<milliseconds>(EarliestPlausible).time_since_epoch().count();
+  const std::int64_t latest = time_point_cast<milliseconds>(LatestPlausible).time_since_epoch().count();
+  return UtcTime(milliseconds(std::clamp(count, earliest, latest)));
+}
 
 DeviceClock::UtcTime DeviceClock::UtcNow() const { return fake ? fakeUtc : std::chrono::system_clock::now(); }
 

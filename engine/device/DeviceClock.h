@@ -1,5 +1,6 @@
 #pragma once
 #include <chrono>
+#include <cstdint>
 
 namespace engine {
 
@@ -12,6 +13,13 @@ class DeviceClock {
   using LocalTime = std::chrono::local_time<Duration>;
 
   static DeviceClock& Current();
+
+  // Times read from files and replies are brought into this window before anything computes with them: far wider
+  // than any date of play, and well inside what a time point holds (nanoseconds, until 2262).
+  static constexpr UtcTime EarliestPlausible = std::chrono::sys_days(std::chrono::year(1970) / 1 / 1);
+  static constexpr UtcTime LatestPlausible = std::chrono::sys_days(std::chrono::year(2200) / 1 / 1);
+  // Milliseconds since 1970-01-01 UTC as a time in the plausible window: a count outside it gives the nearer end.
+  static UtcTime FromUnixMilliseconds(std::int64_t count);
 
   UtcTime UtcNow() const;
   // The device's local time zone offset from UTC at this moment (positive east of Greenwich).

@@ -4,9 +4,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <mutex>
+#include <set>
 #include <system_error>
+#include <utility>
 
 namespace engine {
 namespace fs = std::filesystem;
@@ -24,6 +28,7 @@ class Descriptor {
   ~Descriptor() {
     if (fd >= 0) ::close(fd);
   }
+  Descriptor(Descriptor&& other) noexcept : fd(std::exchange(other.fd, -1)) {}
   Descriptor(const Descriptor&) = delete;
   Descriptor& operator=(const Descriptor&) = delete;
   int Get() const { return fd; }
@@ -47,24 +52,87 @@ void WriteAll(int fd, std::string_view text, const fs::path& path) {
   }
 }
 
+[[noreturn]] void NotAFile(const std::string& what, const fs::path& path) {
+  throw NotAFileError(what + " '" + path.string() + "': not a regular file");
+}
+
+// Opens the file itself, never what a link at its name points to, and never waits for the other end of a FIFO;
+// a link, a folder or a FIFO there is refused. -1 (errno set) for any other failure.
+int OpenOwnFile(const fs::path& path, int flags, const std::string& what) {
+  int fd = ::open(path.c_str(), flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+  if (fd < 0 && (errno == ELOOP || errno == EISDIR || errno == ENXIO)) NotAFile(what, path);
+  return fd;
+}
+
+void RequireRegular(const Descriptor& file, const fs::path& path, const std::string& what) {
+  struct stat info {};
+  if (::fstat(file.Get(), &info) != 0) Fail(what, path, std::strerror(errno));
+  if (!S_ISREG(info.st_mode)) NotAFile(what, path);
+}
+
+void CreateFolderOf(const fs::path& path) {
+  if (!path.has_parent_path()) return;
+  std::error_code ec;
+  fs::create_directories(path.parent_path(), ec);
+  if (ec) Fail("cannot create folder for", path, ec.message());
+}
+
 // Makes a rename in folder survive a power loss.
 void FlushFolder(const fs::path& folder) {
   Descriptor dir(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (dir.Get() < 0 || ::fsync(dir.Get()) != 0) Fail("cannot flush folder", folder, std::strerror(errno));
 }
 
+// Temporary files of a write are "<name>.tmp.<pid>.<n>" (older builds used "<name>.tmp").
+fs::path TemporaryPrefix(const fs::path& path) {
+  fs::path prefix = path;
+  prefix += ".tmp";
+  return prefix;
+}
+
+// A write that was interrupted leaves its temporary file; the first write of a path in a run removes those that
+// are plain files. Anything else at such a name is not ours and stays: it no longer blocks a write.
+void RemoveStaleTemporaries(const fs::path& path) {
+  static std::mutex mutex;
+  static std::set<fs::path> cleaned;
+  {
+    std::lock_guard lock(mutex);
+    if (!cleaned.insert(path).second) return;
+  }
+  const std::string prefix = TemporaryPrefix(path).filename().string();
+  std::error_code ec;
+  for (fs::directory_iterator it(path.has_parent_path() ? path.parent_path() : fs::path("."), ec), end;
+       !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (name != prefix && name.rfind(prefix + ".", 0) != 0) continue;
+    std::error_code ignored;
+    if (it->is_regular_file(ignored) && !it->is_symlink(ignored)) fs::remove(it->path(), ignored);
+  }
+}
+
+// A temporary file created fresh under a name no one else holds: never an old file, a link or a FIFO.
+Descriptor CreateTemporary(const fs::path& path, fs::path& temp) {
+  static std::atomic<std::uint64_t> counter{0};
+  for (int attempt = 0;; ++attempt) {
+    temp = TemporaryPrefix(path);
+    temp += "." + std::to_string(::getpid()) + "." + std::to_string(counter++);
+    Descriptor out(::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
+    if (out.Get() >= 0) return out;
+    if (errno != EEXIST || attempt == 100) Fail("cannot write", temp, std::strerror(errno));
+  }
+}
+
 }  // namespace
 
 std::optional<std::string> File::ReadAllText(const fs::path& path) {
-  // Non-blocking, so a FIFO in the file's place is reported instead of waiting for a writer for ever.
-  Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+  Descriptor file(OpenOwnFile(path, O_RDONLY, "cannot read"));
   if (file.Get() < 0) {
     if (errno == ENOENT || errno == ENOTDIR) return std::nullopt;  // no such file, or a file where a folder is
     Fail("cannot read", path, std::strerror(errno));
   }
+  RequireRegular(file, path, "cannot read");
   struct stat info {};
   if (::fstat(file.Get(), &info) != 0) Fail("cannot read", path, std::strerror(errno));
-  if (!S_ISREG(info.st_mode)) throw NotAFileError("cannot read '" + path.string() + "': not a regular file");
   if (static_cast<std::uintmax_t>(info.st_size) > MaxTextBytes)
     throw NotAFileError("cannot read '" + path.string() + "': larger than " + std::to_string(MaxTextBytes) + " bytes");
   std::string text;
@@ -84,16 +152,16 @@ std::optional<std::string> File::ReadAllText(const fs::path& path) {
 }
 
 void File::WriteAllTextAtomic(const fs::path& path, std::string_view text) {
+  CreateFolderOf(path);
+  // The rename would replace a link or a FIFO without touching what it leads to, but a save that is not a plain
+  // file was put there by someone else: refuse it rather than silently take its place.
+  struct stat target {};
+  if (::lstat(path.c_str(), &target) == 0 && !S_ISREG(target.st_mode)) NotAFile("cannot write", path);
+  RemoveStaleTemporaries(path);
+  fs::path temp;
   std::error_code ec;
-  if (path.has_parent_path()) {
-    fs::create_directories(path.parent_path(), ec);
-    if (ec) Fail("cannot create folder for", path, ec.message());
-  }
-  fs::path temp = path;
-  temp += ".tmp";
   {
-    Descriptor out(::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
-    if (out.Get() < 0) Fail("cannot write", temp, std::strerror(errno));
+    Descriptor out = CreateTemporary(path, temp);
     try {
       WriteAll(out.Get(), text, temp);
       // The bytes reach the disk before the rename makes them the file: a power loss never leaves an empty save.
@@ -111,6 +179,15 @@ void File::WriteAllTextAtomic(const fs::path& path, std::string_view text) {
     Fail("cannot replace", path, ec.message());
   }
   FlushFolder(path.parent_path());
+}
+
+void File::AppendText(const fs::path& path, std::string_view text) {
+  CreateFolderOf(path);
+  Descriptor out(OpenOwnFile(path, O_WRONLY | O_APPEND | O_CREAT, "cannot append to"));
+  if (out.Get() < 0) Fail("cannot append to", path, std::strerror(errno));
+  RequireRegular(out, path, "cannot append to");
+  WriteAll(out.Get(), text, path);
+  if (!out.Close()) Fail("cannot append to", path, std::strerror(errno));
 }
 
 fs::path File::KeepCorruptCopy(const fs::path& path) {

@@ -140,7 +140,11 @@ bool PlayerPrefsStore::Save() {
     return false;
   }
   Json root = Json::object();
-  for (auto& [key, value] : values) root[key] = WriteValue(value);
+  // Appended to the member list directly: the keys are unique, and the object's own operator[] searches every
+  // member, which made a large store quadratic to write.
+  Json::object_t::Container& members = root.get_ref<Json::object_t&>();
+  members.reserve(values.size());
+  for (auto& [key, value] : values) members.emplace_back(key, WriteValue(value));
   try {
     File::WriteAllTextAtomic(FilePath(), root.dump(2) + "\n");
   } catch (const FileError& e) {

@@ -28,6 +28,11 @@ struct HttpOptions {
   std::chrono::milliseconds connectTimeout{10000};
   // How long one read or write of the open connection may stall.
   std::chrono::milliseconds readTimeout{10000};
+  // The whole request, from connecting to the reply's last byte: a server that trickles its reply for ever is cut
+  // off here.
+  std::chrono::milliseconds deadline{30000};
+  // The longest reply body taken: a longer one is refused as soon as it is announced or read, never held whole.
+  std::size_t maxBodyBytes = std::size_t{1} << 20;
 };
 
 struct HttpResponse {

@@ -1,6 +1,7 @@
 #pragma once
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include "engine/io/HttpClient.h"
 
@@ -36,5 +37,9 @@ class HttpTransfer {
 
 // Blocking; runs on a worker thread. Never throws: every failure becomes an error response.
 HttpResponse PerformHttpRequest(const HttpRequest& request, HttpTransfer& transfer);
+
+// The same exchange with a scripted server instead of a socket: the reply's bytes arrive in the given pieces,
+// then the connection ends. For reading hostile replies without a network (fuzzing).
+HttpResponse PerformScriptedHttpRequest(const HttpRequest& request, const std::vector<std::string>& replyPieces);
 
 }  // namespace engine

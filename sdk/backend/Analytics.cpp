@@ -1,8 +1,7 @@
 #include "sdk/backend/Analytics.h"
 
-#include <fstream>
-
 #include "engine/core/Debug.h"
+#include "engine/device/File.h"
 #include "engine/io/Json.h"
 
 namespace sdk {
@@ -21,15 +20,12 @@ void SimAnalytics::Append(const AnalyticsEvent& event) {
   if (file.empty() || fileFailed) return;
   engine::json::Json line = {{"event", event.name}, {"parameters", engine::json::Json::object()}};
   for (const auto& p : event.parameters) std::visit([&](const auto& v) { line["parameters"][p.name] = v; }, p.value);
-  std::error_code ec;
-  if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
-  std::ofstream out(file, std::ios::binary | std::ios::app);
-  out << engine::json::Dump(line) << '\n';
-  out.flush();
-  if (!out) {
+  try {
+    engine::File::AppendText(file, engine::json::Dump(line) + "\n");
+  } catch (const engine::FileError& e) {
     // One error is enough: the events stay in memory, the run goes on.
     fileFailed = true;
-    engine::Debug::LogError("analytics: cannot append to " + file.string());
+    engine::Debug::LogError(std::string("analytics: ") + e.what());
   }
 }
 

@@ -71,12 +71,10 @@ void SimLocalNotifications::Load() {
     auto json = engine::json::Parse(*text);
     std::map<int, Scheduled> loaded;
     for (const auto& entry : json.at("notifications")) {
-      LocalNotification n{entry.at("title").get<std::string>(),
-                          entry.at("text").get<std::string>(),
-                          std::chrono::system_clock::time_point(
-                              std::chrono::milliseconds(entry.at("fireTimeUtcMs").get<std::int64_t>())),
-                          entry.at("smallIcon").get<std::string>(),
-                          entry.at("largeIcon").get<std::string>(),
+      LocalNotification n{entry.at("title").get<std::string>(), entry.at("text").get<std::string>(),
+                          // A time past the window (or far before it) would overflow the time point.
+                          engine::DeviceClock::FromUnixMilliseconds(entry.at("fireTimeUtcMs").get<std::int64_t>()),
+                          entry.at("smallIcon").get<std::string>(), entry.at("largeIcon").get<std::string>(),
                           entry.at("intentData").get<std::string>()};
       loaded[entry.at("id").get<int>()] = {std::move(n), entry.at("channel").get<std::string>()};
     }

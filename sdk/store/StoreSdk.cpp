@@ -7,7 +7,9 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/device/File.h"
+#include "engine/io/Digest.h"
 #include "engine/io/Json.h"
+#include "engine/io/SecureRandom.h"
 #include "sdk/store/PurchaseSheet.h"
 
 namespace sdk {
@@ -75,7 +77,16 @@ class SimStoreSdk::Extensions : public IStoreExtensions {
   std::weak_ptr<SimStoreSdk> store;
 };
 
-SimStoreSdk::SimStoreSdk(std::filesystem::path ordersFile) : file(std::move(ordersFile)) { Load(); }
+// A real store's ids never repeat; a count kept in a file would, once the file is lost or damaged, and the game
+// would take the new purchase for one it already granted.
+SimStoreSdk::SimStoreSdk(std::filesystem::path ordersFile)
+    : file(std::move(ordersFile)), runId(engine::crypto::ToHex(engine::crypto::RandomBytes(8))) {
+  Load();
+}
+
+SimStoreSdk::~SimStoreSdk() {
+  if (unsaved) Persist();
+}
 
 void SimStoreSdk::Initialize(std::vector<ProductDefinition> products, std::shared_ptr<IStoreListener> next) {
   ++initializations;
@@ -156,8 +167,8 @@ void SimStoreSdk::Charge(const std::string& productId, Outcome outcome) {
   const std::optional<PurchaseFailureReason> refusal = Refusal(productId);
   Order order;
   if (!refusal && (outcome.kind == Outcome::Kind::Success || outcome.kind == Outcome::Kind::Deferred)) {
-    order = {"sim-order-" + std::to_string(nextOrder++), productId, outcome.kind == Outcome::Kind::Deferred,
-             outcome.confirmationLost, outcome.withoutProduct};
+    order = {"sim-order-" + runId + "-" + std::to_string(nextOrder++), productId,
+             outcome.kind == Outcome::Kind::Deferred, outcome.confirmationLost, outcome.withoutProduct};
     orders.push_back(order);
     Persist();
   }
@@ -190,7 +201,10 @@ void SimStoreSdk::Confirm(const std::string& orderId) {
   if (order == orders.end() || order->deferred || order->loseConfirmation) return;
   orders.erase(order);
   ++confirmations;
-  Persist();
+  if (delivering)
+    unsaved = true;
+  else
+    Persist();
 }
 
 void SimStoreSdk::Restore(std::function<void(bool)> done) {
@@ -209,9 +223,28 @@ void SimStoreSdk::Deliver(const Order& order) {
 }
 
 void SimStoreSdk::DeliverPending() {
-  const std::vector<Order> pending = orders;  // a confirmation during delivery changes the list
-  for (const Order& order : pending)
-    if (!order.deferred) Deliver(order);
+  auto pending = std::make_shared<std::vector<Order>>();  // a confirmation during delivery changes the list
+  for (const Order& order : orders)
+    if (!order.deferred) pending->push_back(order);
+  DeliverBatch(std::move(pending), 0);
+}
+
+void SimStoreSdk::DeliverBatch(std::shared_ptr<const std::vector<Order>> pending, std::size_t from) {
+  const std::size_t end = std::min(pending->size(), from + kDeliveriesPerFrame);
+  delivering = true;
+  for (std::size_t i = from; i < end; ++i) {
+    const Order& order = (*pending)[i];
+    // Confirmed since the batch was taken (a restore in between, or a delivery twice in the list).
+    if (std::none_of(orders.begin(), orders.end(), [&](const Order& o) { return o.orderId == order.orderId; }))
+      continue;
+    Deliver(order);
+  }
+  delivering = false;
+  if (unsaved) Persist();
+  if (end < pending->size())
+    engine::Engine::Current().PostToMainThread([self = weak_from_this(), pending, end] {
+      if (auto store = self.lock()) store->DeliverBatch(pending, end);
+    });
 }
 
 const StoreProduct* SimStoreSdk::Find(const std::string& productId) const {
@@ -229,8 +262,6 @@ void SimStoreSdk::Load() {
     auto json = engine::json::Parse(*text);
     if (!json.is_object() || !json.contains("orders") || !json["orders"].is_array())
       throw engine::json::JsonError("no order list");
-    if (json.contains("nextOrder") && json["nextOrder"].is_number_integer())
-      nextOrder = std::max(1LL, json["nextOrder"].get<long long>());
     for (const auto& entry : json["orders"]) {
       if (!entry.is_object() || !entry.contains("orderId") || !entry["orderId"].is_string() ||
           !entry.contains("productId") || !entry["productId"].is_string())
@@ -249,7 +280,8 @@ void SimStoreSdk::Load() {
   }
 }
 
-void SimStoreSdk::Persist() const {
+void SimStoreSdk::Persist() {
+  unsaved = false;
   if (file.empty()) return;
   try {
     engine::json::Json list = engine::json::Json::array();
@@ -258,7 +290,7 @@ void SimStoreSdk::Persist() const {
                       {"productId", order.productId},
                       {"deferred", order.deferred},
                       {"withoutProduct", order.withoutProduct}});
-    engine::File::WriteAllTextAtomic(file, engine::json::Dump({{"nextOrder", nextOrder}, {"orders", list}}));
+    engine::File::WriteAllTextAtomic(file, engine::json::Dump({{"orders", list}}));
   } catch (const std::exception& e) {
     engine::Debug::LogError(std::string("store: cannot keep the pending orders: ") + e.what());
   }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <deque>
 #include <filesystem>
 #include <functional>
@@ -96,14 +97,17 @@ class IStoreSdk {
 // Scripted store. Each purchase takes the next queued outcome (`unqueued` when none is queued) and is answered on the
 // next frame; with `purchaseSheet` on, it first shows the store's purchase sheet and waits for the player's Buy (the
 // outcome then) or Cancel ("UserCancelled"). Orders not confirmed yet are kept in a JSON file of the data folder and
-// handed over again after each initialisation and on restore, as a real store does after a crash; a product with such
-// an order is refused
-// ("ExistingPurchasePending"). It must be owned by a shared pointer (answers go to it through a weak one). Prices are
+// handed over again after each initialisation and on restore, as a real store does after a crash, at most
+// kDeliveriesPerFrame a frame; a product with such an order is refused ("ExistingPurchasePending"). Order ids are
+// "sim-order-<run>-<n>": a random id of this store's run and a count from 1, so they never repeat across runs,
+// whatever became of the file. It must be owned by a shared pointer (answers go to it through a weak one). Prices are
 // "$0.99"-style texts made up from the product's position unless set, titles made up from the id ("gem_small" reads
 // "Gem small").
 class SimStoreSdk : public IStoreSdk, public std::enable_shared_from_this<SimStoreSdk> {
  public:
   static constexpr const char* FileName = "StorePurchases.json";
+  // Each hand-over makes the game save its records; a long backlog is spread over frames.
+  static constexpr std::size_t kDeliveriesPerFrame = 16;
 
   struct Outcome {
     enum class Kind { Success, Failed, FailedWithDescription, Deferred };
@@ -135,12 +139,16 @@ class SimStoreSdk : public IStoreSdk, public std::enable_shared_from_this<SimSto
 
   // An empty path keeps the orders for this run only. An unreadable file is kept as a .corrupt copy.
   explicit SimStoreSdk(std::filesystem::path ordersFile = {});
+  // Writes a confirmation still waiting for the end of its frame's deliveries.
+  ~SimStoreSdk() override;
 
   void Initialize(std::vector<ProductDefinition> products, std::shared_ptr<IStoreListener> listener) override;
   // Approves every deferred payment: each becomes a pending order handed to the listener.
   void ApproveDeferred();
   // The orders the store still holds, pending or deferred, oldest first.
   std::vector<std::string> UnconfirmedOrders() const;
+  // The random part of this run's order ids.
+  const std::string& RunId() const { return runId; }
 
   bool available = true;
   bool purchaseSheet = false;
@@ -172,13 +180,17 @@ class SimStoreSdk : public IStoreSdk, public std::enable_shared_from_this<SimSto
   void Restore(std::function<void(bool)> done);
   void Deliver(const Order& order);
   void DeliverPending();
+  void DeliverBatch(std::shared_ptr<const std::vector<Order>> pending, std::size_t from);
   const StoreProduct* Find(const std::string& productId) const;
   void Load();
-  void Persist() const;
+  void Persist();
 
   std::filesystem::path file;
   std::vector<Order> orders;
-  long long nextOrder = 1;
+  std::string runId;
+  std::uint64_t nextOrder = 1;
+  bool delivering = false;  // within a batch of deliveries, which writes the file once at its end
+  bool unsaved = false;     // a confirmation not written yet
   std::shared_ptr<IStoreListener> listener;
   std::shared_ptr<Controller> controller;
 };

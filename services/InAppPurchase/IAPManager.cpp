@@ -82,6 +82,8 @@ class StoreListener : public sdk::IStoreListener {
   engine::Handle<IAPManager> manager;
 };
 
+constexpr std::size_t kGrantsPerFrame = 16;
+
 bool RecordsLoaded() { return Player::Instance().userInfo && Player::Instance().userInfoEvent; }
 
 // Writes both records now; false when there is no persistence or the device save failed.
@@ -239,11 +241,20 @@ void IAPManager::Deliver(const sdk::PurchaseEvent& purchase) {
 }
 
 engine::Task<void> IAPManager::DeliverWhenLoaded() {
-  co_await engine::WaitUntil(RecordsLoaded, GetCancellationTokenOnDestroy());
+  auto token = GetCancellationTokenOnDestroy();
+  co_await engine::WaitUntil(RecordsLoaded, token);
+  // Each grant saves the records: a long backlog is spread over frames.
+  std::size_t thisFrame = 0;
   while (!beforeLoad.empty()) {
+    if (thisFrame == kGrantsPerFrame) {
+      thisFrame = 0;
+      co_await engine::NextFrame(token);
+      continue;
+    }
     sdk::PurchaseEvent purchase = beforeLoad.front();
     beforeLoad.pop_front();
     Guarded([&] { Deliver(purchase); });
+    ++thisFrame;
   }
 }
 

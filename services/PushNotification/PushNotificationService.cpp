@@ -5,6 +5,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/device/Application.h"
+#include "engine/device/DeviceClock.h"
 #include "engine/tasks/Tasks.h"
 #include "sdk/Sdk.h"
 #include "services/PushNotification/LocalNotificationType.h"
@@ -13,10 +14,10 @@ namespace {
 
 sdk::ILocalNotifications& System() { return sdk::Sdk::Current().Get<sdk::ILocalNotifications>(); }
 
+// A delivery time computed from saved stamps may lie centuries out; the system's time point cannot hold that.
 std::chrono::system_clock::time_point ToUtcTimePoint(DateTime time) {
   const std::int64_t ticks = time.ToUniversalTime().Ticks() - DateTime::UnixEpochTicks;
-  return std::chrono::system_clock::time_point(
-      std::chrono::duration_cast<std::chrono::system_clock::duration>(std::chrono::microseconds(ticks / 10)));
+  return engine::DeviceClock::FromUnixMilliseconds(ticks / TimeSpan::TicksPerMillisecond);
 }
 
 }  // namespace
@@ -111,5 +112,12 @@ void PushNotificationService::OnApplicationFocus(bool focused) {
     CancelAllDisplayedNotifications();
     return;
   }
-  for (const auto& notification : std::vector(listNotification)) notification->RegisterPushNotification(*this);
+  for (const auto& notification : std::vector(listNotification)) {
+    // One kind whose time cannot be computed (a date past the calendar) costs only its own reminder.
+    try {
+      notification->RegisterPushNotification(*this);
+    } catch (const std::exception& e) {
+      engine::Debug::LogException(e);
+    }
+  }
 }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <thread>
 
@@ -10,6 +12,7 @@
 #include "core/Time/DateTime.h"
 #include "core/Utilities/Constants/TimeConstant.h"
 #include "core/Utilities/Settings/BuildSettings.h"
+#include "engine/core/Debug.h"
 #include "engine/device/Application.h"
 #include "engine/io/Base64.h"
 #include "engine/io/Json.h"
@@ -25,6 +28,17 @@ HostOptions Options(const fixtures::TempDir& dir, float seconds) {
   HostOptions options;
   options.dataDir = (dir / "data").string();
   options.seconds = seconds;
+  return options;
+}
+
+// A run over a copy of the shipped assets whose clock endpoint is the local server on that port.
+HostOptions WithClockServer(const fixtures::TempDir& dir, int port) {
+  std::filesystem::copy(std::filesystem::path(LB_SOURCE_DIR) / "assets", dir / "assets",
+                        std::filesystem::copy_options::recursive);
+  dir.Write("assets/Runtime.Config.ApiUtilsConfig.json",
+            R"({"items": [{"apiHost": "127.0.0.1", "apiPort": )" + std::to_string(port) + R"(, "apiVersion": 1}]})");
+  HostOptions options = Options(dir, 8);
+  options.assetsDir = (dir / "assets").string();
   return options;
 }
 
@@ -133,12 +147,7 @@ TEST(HostGameTest, AFastRunWaitsForASlowServerAndTakesItsTime) {
     });
   });
   fixtures::TempDir dir;
-  std::filesystem::copy(std::filesystem::path(LB_SOURCE_DIR) / "assets", dir / "assets",
-                        std::filesystem::copy_options::recursive);
-  dir.Write("assets/Runtime.Config.ApiUtilsConfig.json", R"({"items": [{"apiHost": "127.0.0.1", "apiPort": )" +
-                                                             std::to_string(server.Port()) + R"(, "apiVersion": 1}]})");
-  HostOptions options = Options(dir, 8);
-  options.assetsDir = (dir / "assets").string();
+  const HostOptions options = WithClockServer(dir, server.Port());
   testing::internal::CaptureStdout();
   EXPECT_EQ(RunHostGame(options), 0);
   testing::internal::GetCapturedStdout();
@@ -152,16 +161,47 @@ TEST(HostGameTest, AFastRunWaitsForASlowServerAndTakesItsTime) {
   EXPECT_GT((*save)["21"].get<std::int64_t>(), deviceNow + kAhead - 3600);  // the last login follows the server
 }
 
+// A clock server that answers one byte at a time for ever: the request ends with its own deadline (the clock
+// check's time-out), and with it the host's hold on its frames, so the run reaches the home screen and ends.
+TEST(HostGameTest, AClockServerThatNeverFinishesItsReplyHoldsTheRunOnlyUntilTheRequestsDeadline) {
+  fixtures::LocalHttpServer server([](httplib::Server& routes) {
+    routes.Get("/location/get", [](const httplib::Request&, httplib::Response& res) {
+      res.set_chunked_content_provider("application/json", [](std::size_t, httplib::DataSink& sink) {
+        std::this_thread::sleep_for(50ms);  // the server's pace, not the test's
+        return sink.write(" ", 1);          // false once the client has hung up
+      });
+    });
+  });
+  fixtures::TempDir dir;
+  const HostOptions options = WithClockServer(dir, server.Port());
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(RunHostGame(options), 0);
+  EXPECT_NE(testing::internal::GetCapturedStdout().find("lanebattle: HomeScene after "), std::string::npos);
+}
+
 TEST(HostGameTest, SavesThatStillFailAtTheEndGiveANonZeroStatusNamingTheFile) {
   fixtures::TempDir dir;
   testing::internal::CaptureStdout();
   ASSERT_EQ(RunHostGame(Options(dir, 8)), 0);
-  // A folder where the writer's temporary file goes: every save of the main record fails from now on.
-  std::filesystem::create_directories(dir / "data/Save/UserInfo.kx.tmp/blocked");
-  testing::internal::CaptureStderr();
-  EXPECT_EQ(RunHostGame(Options(dir, 8)), 3);
-  std::string err = testing::internal::GetCapturedStderr();
   testing::internal::GetCapturedStdout();
+  // No file may grow past a size between the two records' saves: every save of the main record fails from now on
+  // (as on a full disk), the event record's does not.
+  const auto mainSize = std::filesystem::file_size(dir / "data/Save/UserInfo.kx");
+  const auto eventSize = std::filesystem::file_size(dir / "data/Save/UserInfoEvent.kx");
+  ASSERT_LT(eventSize, mainSize);
+  rlimit previous{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &previous), 0);
+  rlimit small = previous;
+  small.rlim_cur = (eventSize + mainSize) / 2;
+  auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);  // a write past the limit fails instead of ending the test
+  engine::LogCapture log;                                // the log stays in memory, not in the captured stream's file
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+  testing::internal::CaptureStderr();
+  const int status = RunHostGame(Options(dir, 8));
+  std::string err = testing::internal::GetCapturedStderr();
+  ::setrlimit(RLIMIT_FSIZE, &previous);
+  std::signal(SIGXFSZ, previousHandler);
+  EXPECT_EQ(status, 3);
   EXPECT_NE(err.find("lanebattle: not saved: UserInfo: cannot write '" + (dir / "data/Save/UserInfo.kx.tmp").string()),
             std::string::npos)
       << err;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 
 #include "RecordRulesSupport.h"
 #include "core/Data/DesignTableOf.h"
@@ -54,6 +55,26 @@ TEST(LoadedRecordRepair, IndicesOutsideTheTablesAreClampedToTheNearestValidValue
   engine::LogCapture log;
   u.ValidateLoadedRecord();
   EXPECT_TRUE(log.Contains(engine::LogType::Warning, "[Data] UserInfo food level 301 is outside 1..300; set to 300"));
+}
+
+TEST(LoadedRecordRepair, BalancesBelowZeroAreSetToZeroAndBalancesAtTheTopStayThere) {
+  World w;
+  w.Load();
+  UserInfo u = Loaded("1", {{"2100001", -5},
+                            {"2100002", std::numeric_limits<std::int64_t>::min()},
+                            {"2100003", 7},
+                            {"2100004", std::numeric_limits<std::int64_t>::max()}});
+  engine::LogCapture log;
+  u.ValidateLoadedRecord();
+  const std::pair<ResourceID, std::int64_t> expected[] = {{ResourceID::Coin, 0},
+                                                          {ResourceID::CoinInGame, 0},
+                                                          {ResourceID::Gem, 7},
+                                                          {ResourceID::Food, std::numeric_limits<std::int64_t>::max()}};
+  for (const auto& [id, balance] : expected) EXPECT_EQ(u.GetResource(id), balance) << static_cast<int>(id);
+  EXPECT_TRUE(log.Contains(engine::LogType::Warning, "[Data] UserInfo balance 2100001 -5 is outside"));
+  EXPECT_EQ(log.Count(engine::LogType::Warning), 2);
+  u.AddResource(ResourceID::Food, 1, false);  // a grant on top of the largest balance does not wrap
+  EXPECT_EQ(u.GetResource(ResourceID::Food), std::numeric_limits<std::int64_t>::max());
 }
 
 TEST(LoadedRecordRepair, CollectionLevelsAndUnknownKeysAreRepaired) {

@@ -6,6 +6,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
+#include "engine/io/Json.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "fixtures/TempDir.h"
@@ -52,6 +53,10 @@ class SimStoreSdkTest : public ::testing::Test {
     store->Initialize({{"coin_pack"}, {"gem_pack"}}, recorder);
     engine.Step();
     return store;
+  }
+  // The n-th order id of the store's run.
+  static std::string Order(const SimStoreSdk& store, int n) {
+    return "sim-order-" + store.RunId() + "-" + std::to_string(n);
   }
   std::vector<std::string> Answers(StoreRecorder& recorder) {
     engine.Step();
@@ -104,8 +109,8 @@ TEST_F(SimStoreSdkTest, EachPurchaseTakesTheNextQueuedOutcome) {
   const std::vector<Case> cases = {
       {"gem_pack", {"failed gem_pack UserCancelled"}},
       {"gem_pack", {"failed gem_pack: card expired"}},
-      {"gem_pack", {"purchase gem_pack sim-order-1", "purchase gem_pack sim-order-1"}},
-      {"gem_pack", {"purchase gem_pack sim-order-2"}},  // nothing queued: a success
+      {"gem_pack", {"purchase gem_pack " + Order(*store, 1), "purchase gem_pack " + Order(*store, 1)}},
+      {"gem_pack", {"purchase gem_pack " + Order(*store, 2)}},  // nothing queued: a success
       {"unknown", {"failed unknown ProductUnavailable"}},
   };
   for (const Case& c : cases) {
@@ -176,32 +181,33 @@ TEST_F(SimStoreSdkTest, UnconfirmedOrdersBlockTheirProductAndComeBackAfterEachSt
   auto recorder = std::make_shared<StoreRecorder>();
   auto store = Start(recorder);
   recorder->calls.clear();
+  const std::string first = Order(*store, 1), second = Order(*store, 2);
   recorder->controller->InitiatePurchase("gem_pack");
-  EXPECT_EQ(Answers(*recorder), std::vector<std::string>{"purchase gem_pack sim-order-1"});
+  EXPECT_EQ(Answers(*recorder), std::vector<std::string>{"purchase gem_pack " + first});
   recorder->controller->InitiatePurchase("gem_pack");
   EXPECT_EQ(Answers(*recorder), std::vector<std::string>{"failed gem_pack ExistingPurchasePending"});
   SimStoreSdk::Outcome lost = SimStoreSdk::Success();
   lost.confirmationLost = true;
   store->outcomes = {lost};
   recorder->controller->InitiatePurchase("coin_pack");
-  EXPECT_EQ(Answers(*recorder), std::vector<std::string>{"purchase coin_pack sim-order-2"});
-  recorder->controller->ConfirmPendingPurchase("sim-order-2");  // lost on the way
+  EXPECT_EQ(Answers(*recorder), std::vector<std::string>{"purchase coin_pack " + second});
+  recorder->controller->ConfirmPendingPurchase(second);  // lost on the way
   EXPECT_EQ(store->confirmations, 0);
-  EXPECT_EQ(store->UnconfirmedOrders(), (std::vector<std::string>{"sim-order-1", "sim-order-2"}));
+  EXPECT_EQ(store->UnconfirmedOrders(), (std::vector<std::string>{first, second}));
 
   // The next run of the application: both orders are handed over again after the start, and on restore.
   store.reset();
   auto next = std::make_shared<StoreRecorder>();
   store = Start(next);
-  EXPECT_EQ(next->calls, (std::vector<std::string>{"initialized", "purchase gem_pack sim-order-1",
-                                                   "purchase coin_pack sim-order-2"}));
+  EXPECT_EQ(next->calls,
+            (std::vector<std::string>{"initialized", "purchase gem_pack " + first, "purchase coin_pack " + second}));
   next->calls.clear();
-  next->controller->ConfirmPendingPurchase("sim-order-2");
+  next->controller->ConfirmPendingPurchase(second);
   bool restored = false;
   next->extensions->RestoreTransactions([&](bool ok) { restored = ok; });
-  EXPECT_EQ(Answers(*next), std::vector<std::string>{"purchase gem_pack sim-order-1"});
+  EXPECT_EQ(Answers(*next), std::vector<std::string>{"purchase gem_pack " + first});
   EXPECT_TRUE(restored);
-  next->controller->ConfirmPendingPurchase("sim-order-1");
+  next->controller->ConfirmPendingPurchase(first);
   EXPECT_EQ(store->confirmations, 2);
 
   store.reset();
@@ -210,7 +216,8 @@ TEST_F(SimStoreSdkTest, UnconfirmedOrdersBlockTheirProductAndComeBackAfterEachSt
   EXPECT_EQ(third->calls, std::vector<std::string>{"initialized"});
   third->calls.clear();
   third->controller->InitiatePurchase("gem_pack");
-  EXPECT_EQ(Answers(*third), std::vector<std::string>{"purchase gem_pack sim-order-3"});  // ids never repeat
+  EXPECT_EQ(Answers(*third), std::vector<std::string>{"purchase gem_pack " + Order(*store, 1)});
+  EXPECT_NE(Order(*store, 1), first);  // ids never repeat
 }
 
 TEST_F(SimStoreSdkTest, ADeferredPaymentArrivesWhenApprovedAlsoAfterARestart) {
@@ -220,8 +227,9 @@ TEST_F(SimStoreSdkTest, ADeferredPaymentArrivesWhenApprovedAlsoAfterARestart) {
   store->outcomes = {SimStoreSdk::Deferred()};
   recorder->controller->InitiatePurchase("gem_pack");
   EXPECT_EQ(Answers(*recorder), std::vector<std::string>{"deferred gem_pack"});
-  recorder->controller->ConfirmPendingPurchase("sim-order-1");  // not a purchase yet
-  EXPECT_EQ(store->UnconfirmedOrders(), std::vector<std::string>{"sim-order-1"});
+  const std::string deferred = Order(*store, 1);
+  recorder->controller->ConfirmPendingPurchase(deferred);  // not a purchase yet
+  EXPECT_EQ(store->UnconfirmedOrders(), std::vector<std::string>{deferred});
 
   store.reset();
   auto next = std::make_shared<StoreRecorder>();
@@ -229,8 +237,8 @@ TEST_F(SimStoreSdkTest, ADeferredPaymentArrivesWhenApprovedAlsoAfterARestart) {
   EXPECT_EQ(next->calls, std::vector<std::string>{"initialized"});  // still waiting for approval
   next->calls.clear();
   store->ApproveDeferred();
-  EXPECT_EQ(Answers(*next), std::vector<std::string>{"purchase gem_pack sim-order-1"});
-  next->controller->ConfirmPendingPurchase("sim-order-1");
+  EXPECT_EQ(Answers(*next), std::vector<std::string>{"purchase gem_pack " + deferred});
+  next->controller->ConfirmPendingPurchase(deferred);
   EXPECT_TRUE(store->UnconfirmedOrders().empty());
   EXPECT_EQ(store->purchases, 1);
 }
@@ -243,7 +251,7 @@ TEST_F(SimStoreSdkTest, AnEventWithoutItsProductAndAnUnreadableFile) {
   nameless.withoutProduct = true;
   store->outcomes = {nameless};
   recorder->controller->InitiatePurchase("gem_pack");
-  EXPECT_EQ(Answers(*recorder), std::vector<std::string>{"purchase  sim-order-1"});
+  EXPECT_EQ(Answers(*recorder), std::vector<std::string>{"purchase  " + Order(*store, 1)});
   store.reset();
 
   dir.Write(SimStoreSdk::FileName, "{\"orders\": [{\"orderId\": 5}]}");
@@ -252,6 +260,66 @@ TEST_F(SimStoreSdkTest, AnEventWithoutItsProductAndAnUnreadableFile) {
   EXPECT_EQ(next->calls, std::vector<std::string>{"initialized"});
   EXPECT_TRUE(std::filesystem::exists(dir / "StorePurchases.json.1.corrupt"));
   EXPECT_TRUE(log.Contains(engine::LogType::Error, "store: unreadable order file"));
+}
+
+// The order file lost, damaged, or holding a count out of range (older builds numbered orders from it): the next
+// order's id is still one no earlier run gave.
+TEST_F(SimStoreSdkTest, OrderIdsNeverRepeatWhateverBecameOfTheOrderFile) {
+  const std::vector<std::pair<const char*, std::string>> cases = {
+      {"lost", ""},
+      {"damaged", "{\"orders\": 7"},
+      {"count 0", R"({"nextOrder": 0, "orders": []})"},
+      {"count below 0", R"({"nextOrder": -5, "orders": []})"},
+      {"count at the top", R"({"nextOrder": 9223372036854775807, "orders": []})"},
+      {"count past the top", R"({"nextOrder": 18446744073709551615, "orders": []})"},
+  };
+  for (const auto& [name, text] : cases) {
+    SCOPED_TRACE(name);
+    fixtures::TempDir folder;
+    std::vector<std::string> given;
+    for (int run = 0; run < 2; ++run) {
+      auto recorder = std::make_shared<StoreRecorder>();
+      recorder->answer = sdk::PurchaseProcessingResult::Complete;
+      auto store = std::make_shared<SimStoreSdk>(folder / SimStoreSdk::FileName);
+      store->Initialize({{"gem_pack"}}, recorder);
+      engine.Step();
+      recorder->controller->InitiatePurchase("gem_pack");
+      engine.Step();
+      ASSERT_EQ(recorder->calls.size(), 2u);
+      given.push_back(recorder->calls[1]);
+      store.reset();
+      std::filesystem::remove(folder / SimStoreSdk::FileName);
+      if (!text.empty()) folder.Write(SimStoreSdk::FileName, text);
+    }
+    EXPECT_NE(given[0], given[1]);
+  }
+}
+
+// A backlog of unconfirmed orders is handed over a bounded number a frame, each once; the confirmations reach the file.
+TEST_F(SimStoreSdkTest, ALongBacklogIsHandedOverABoundedNumberAFrame) {
+  constexpr std::size_t kOrders = 3 * SimStoreSdk::kDeliveriesPerFrame + 5;
+  engine::json::Json list = engine::json::Json::array();
+  for (std::size_t i = 0; i < kOrders; ++i)
+    list.push_back({{"orderId", "old-" + std::to_string(i)}, {"productId", "gem_pack"}});
+  dir.Write(SimStoreSdk::FileName, engine::json::Dump({{"orders", list}}));
+  auto recorder = std::make_shared<StoreRecorder>();
+  recorder->answer = sdk::PurchaseProcessingResult::Complete;
+  auto store = Start(recorder);
+  std::size_t handed = recorder->calls.size() - 1;  // after "initialized"
+  EXPECT_EQ(handed, SimStoreSdk::kDeliveriesPerFrame);
+  recorder->calls.clear();
+  while (handed < kOrders) {
+    const std::size_t frame = Answers(*recorder).size();
+    ASSERT_GT(frame, 0u);
+    EXPECT_LE(frame, SimStoreSdk::kDeliveriesPerFrame);
+    handed += frame;
+  }
+  EXPECT_EQ(handed, kOrders);
+  EXPECT_EQ(store->purchases, static_cast<int>(kOrders));
+  EXPECT_TRUE(store->UnconfirmedOrders().empty());
+  EXPECT_TRUE(Answers(*recorder).empty());
+  store.reset();
+  EXPECT_EQ(engine::json::Parse(dir.Read(SimStoreSdk::FileName))["orders"].size(), 0u);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdint>
+#include <limits>
 #include <map>
 #include <optional>
 #include <string>
@@ -171,6 +173,22 @@ TEST_F(LocalNotificationsTest, TheWheelReminderCountsOnTheGameClockInEveryTimeZo
   }
 }
 
+// A wheel stamp at the end of what the save repair lets through, or far past it (a save repaired by an older
+// build): the reminder's time is brought into the system's window instead of overflowing it.
+TEST_F(LocalNotificationsTest, AWheelStampFarOutSchedulesItsReminderAtTheEndOfThePlausibleWindow) {
+  LocalTime(12, 0, 0);
+  Start();
+  for (const DateTime stamp : {TimeConstant::LatestOutsideTime, DateTime(9000, 1, 1, 0, 0, 0, DateTimeKind::Utc)}) {
+    User().luckyWheelData = LuckyWheelData(0, 0, TimeConstant::TotalSecond(stamp));
+    engine::Application::Current().RaiseFocus(true);
+    FocusLost();
+    ASSERT_TRUE(system->Notifications().contains(8)) << stamp;
+    const auto fires = system->Notifications().at(8).Notification.FireTime;
+    EXPECT_GT(fires, engine::DeviceClock::Current().UtcNow() + years(170)) << stamp;
+    EXPECT_LE(fires, engine::DeviceClock::LatestPlausible) << stamp;
+  }
+}
+
 TEST_F(LocalNotificationsTest, TheStartUpCheckLogsWhatWasDeliveredCountsTimeOfDayRemindersAndOneClick) {
   LocalTime(12, 0, 0);
   const auto past = engine::DeviceClock::Current().UtcNow() - hours(1);
@@ -225,6 +243,28 @@ TEST(SimLocalNotificationsTest, TheScheduleSurvivesARestartAndAnUnreadableFileSt
   sdk::SimLocalNotifications third(dir / "LocalNotifications.json");
   EXPECT_TRUE(third.Notifications().empty());
   EXPECT_TRUE(log.Contains(engine::LogType::Error, "local notifications: unreadable"));
+}
+
+// Fire times read from the file far outside any date of play are clamped to the plausible window as they are read.
+TEST(SimLocalNotificationsTest, FireTimesFarOutAreBroughtIntoThePlausibleWindow) {
+  engine::Engine engine;
+  fixtures::TempDir dir;
+  engine::DeviceClock::Current().SetFake(sys_days(year(2024) / 3 / 1));
+  const std::pair<std::int64_t, Clock::time_point> cases[] = {
+      {std::numeric_limits<std::int64_t>::max(), engine::DeviceClock::LatestPlausible},
+      {9300000000000000, engine::DeviceClock::LatestPlausible},  // after 2262, past what a time point holds
+      {std::numeric_limits<std::int64_t>::min(), engine::DeviceClock::EarliestPlausible},
+      {-1, engine::DeviceClock::EarliestPlausible},
+      {1709294400000, sys_days(year(2024) / 3 / 1) + hours(12)},
+  };
+  for (const auto& [ms, expected] : cases) {
+    dir.Write("LocalNotifications.json",
+              R"({"notifications": [{"id": 8, "channel": "c", "title": "t", "text": "x", "fireTimeUtcMs": )" +
+                  std::to_string(ms) + R"(, "smallIcon": "s", "largeIcon": "l", "intentData": ""}]})");
+    sdk::SimLocalNotifications system(dir / "LocalNotifications.json");
+    ASSERT_EQ(system.Notifications().size(), 1u) << ms;
+    EXPECT_EQ(system.Notifications().at(8).Notification.FireTime, expected) << ms;
+  }
 }
 
 }  // namespace

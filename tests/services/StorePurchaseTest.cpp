@@ -96,7 +96,7 @@ TEST_F(StorePurchaseTest, EachKindIsGrantedOnceAcrossRedeliveriesLostConfirmatio
     EXPECT_EQ(answer.status, IAPOperationStatus::Success);
     EXPECT_EQ(answer.message, "Purchase Successful");
   }
-  EXPECT_EQ(run->answers[0].storePackId, "sim-order-1");
+  EXPECT_EQ(run->answers[0].storePackId, "sim-order-" + run->store->RunId() + "-1");
   expectGrantedOnce("first run");
   EXPECT_EQ(run->store->purchases, 2 * static_cast<int>(products.size()));
   EXPECT_EQ(run->store->UnconfirmedOrders().size(), products.size());
@@ -204,7 +204,9 @@ TEST_F(StorePurchaseTest, AnOrderStaysUnconfirmedUntilItsGrantIsSavedAndARestart
   run->Buy(GemMedium);
   EXPECT_EQ(run->answers.back().status, IAPOperationStatus::Success);
   EXPECT_EQ(Gem(), gem + 100 + 550);
-  EXPECT_EQ(run->store->UnconfirmedOrders(), std::vector<std::string>{"sim-order-2"});
+  const std::vector<std::string> orders = {"sim-order-" + run->store->RunId() + "-1",
+                                           "sim-order-" + run->store->RunId() + "-2"};
+  EXPECT_EQ(run->store->UnconfirmedOrders(), std::vector<std::string>{orders[1]});
   EXPECT_TRUE(log.Contains(engine::LogType::Error, "a purchase stays unconfirmed until its grant is saved"));
   run->IAP().RestoreTransactions();  // still no disk: handed over again, neither granted nor confirmed
   run->engine.StepFrames(2);
@@ -219,8 +221,33 @@ TEST_F(StorePurchaseTest, AnOrderStaysUnconfirmedUntilItsGrantIsSavedAndARestart
   Start();
   EXPECT_EQ(Gem(), gem + 100 + 550);
   EXPECT_EQ(User().Tracking.IAPCount, 2);
-  EXPECT_EQ(User().GrantedOrderIds, (std::vector<std::string>{"sim-order-1", "sim-order-2"}));
+  EXPECT_EQ(User().GrantedOrderIds, orders);
   EXPECT_TRUE(run->store->UnconfirmedOrders().empty());
+}
+
+// Whatever became of the store's order file between two runs, the next purchase is granted: its id is never one the
+// save already holds as granted.
+TEST_F(StorePurchaseTest, APurchaseAfterTheOrderFileWasLostOrDamagedIsGranted) {
+  const std::vector<std::pair<const char*, std::string>> fates = {
+      {"lost", ""},
+      {"damaged", "not json"},
+      {"count 0", R"({"nextOrder": 0, "orders": []})"},
+      {"count at the top", R"({"nextOrder": 9223372036854775807, "orders": []})"},
+  };
+  Start();
+  run->Buy(GemSmall);
+  for (const auto& [fate, text] : fates) {
+    SCOPED_TRACE(fate);
+    const std::int64_t gem = Gem();
+    run.reset();
+    std::filesystem::remove(dir / SimStoreSdk::FileName);
+    if (!text.empty()) dir.Write(SimStoreSdk::FileName, text);
+    Start();
+    run->Buy(GemSmall);
+    EXPECT_EQ(Gem(), gem + 100);
+    EXPECT_TRUE(run->store->UnconfirmedOrders().empty());
+  }
+  EXPECT_EQ(User().GrantedOrderIds.size(), fates.size() + 1);
 }
 
 TEST_F(StorePurchaseTest, ARestoreConfirmsAKnownOrderOnceItsGrantReachesTheDisk) {

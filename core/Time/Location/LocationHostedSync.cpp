@@ -1,6 +1,10 @@
 #include "core/Time/Location/LocationHostedSync.h"
 
+#include <algorithm>
+#include <chrono>
+
 #include "core/Time/DateTime.h"
+#include "core/Time/TimeExtension.h"
 #include "core/Utilities/Constants/TimeConstant.h"
 #include "core/Utilities/Hash/HashService.h"
 #include "core/Utilities/Json/JsonService.h"
@@ -41,15 +45,29 @@ std::optional<LocationInbound> LocationHostedSync::ReadAnswer(const engine::Http
   const std::int64_t LatestMilliseconds =
       (TimeConstant::LatestOutsideTime.Ticks() - DateTime::UnixEpochTicks) / TimeSpan::TicksPerMillisecond;
   if (answer.CurrentTimeInMillisecond < 0 || answer.CurrentTimeInMillisecond > LatestMilliseconds) return std::nullopt;
+  // A clock wrong by years is a broken or hostile server, not a device set a little off: every stamp the game
+  // writes would follow it and stay there.
+  const std::int64_t device = TimeExtension::TimeInMilliseconds(DateTime::UtcNow());
+  const std::int64_t drift = answer.CurrentTimeInMillisecond - device;
+  if (drift > MaxDriftMilliseconds || drift < -MaxDriftMilliseconds) return std::nullopt;
   return answer;
 }
 
-void LocationHostedSync::SendRequest(const Request& request, std::shared_ptr<FetchState> state) {
-  engine::HttpClient::Get(request.url, request.headers, [state](engine::HttpResponse response) {
-    auto answer = ReadAnswer(response);
-    if (answer && !state->answer) state->answer = std::move(answer);
-    ++state->completedRequests;
-  });
+void LocationHostedSync::SendRequest(const Request& request, float timeout, std::shared_ptr<FetchState> state) {
+  // An answer after the fetch's time limit is not waited for, so the request ends there too: a server that trickles
+  // its reply for ever would otherwise hold the request (and a host waiting on it) for ever.
+  const float seconds = timeout > 0 ? std::min(timeout, 3600.0f) : 0.0f;
+  const auto limit = std::chrono::milliseconds(static_cast<std::int64_t>(seconds * 1000));
+  engine::HttpOptions options;
+  options.connectTimeout = options.readTimeout = options.deadline = limit;
+  engine::HttpClient::Get(
+      request.url, request.headers,
+      [state](engine::HttpResponse response) {
+        auto answer = ReadAnswer(response);
+        if (answer && !state->answer) state->answer = std::move(answer);
+        ++state->completedRequests;
+      },
+      options);
 }
 
 engine::Task<std::optional<LocationInbound>> LocationHostedSync::FetchAsync(float timeout,
@@ -66,7 +84,7 @@ engine::Task<std::optional<LocationInbound>> LocationHostedSync::FetchAsync(floa
   const int rows = config ? static_cast<int>(config->items.size()) : 0;
   auto state = std::make_shared<FetchState>();
   if (config)
-    for (const auto& row : config->items) SendRequest(CreateRequest(row), state);
+    for (const auto& row : config->items) SendRequest(CreateRequest(row), timeout, state);
   const double start = engine::Time::realtimeSinceStartupAsDouble();
   for (;;) {
     if (state->answer) co_return state->answer;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -27,8 +28,10 @@ class LocationHostedSync {
   // Plain-HTTP GET of "location/get" with the headers api_version, created_time (Unix seconds of the device clock)
   // and hash (SHA-256 hex of the sum created_time + apiVersion in decimal followed by the shared secret).
   static Request CreateRequest(const ApiUtilsConfigItem& config);
+  // Farthest a server's time may be from the device clock: three years.
+  static constexpr std::int64_t MaxDriftMilliseconds = 3LL * 366 * 24 * 3600 * 1000;
   // An answer counts only with a success status, a readable body and the time member "7" holding a time between
-  // 1970 and the year 9000 (a time past the calendar would stop the game clock).
+  // 1970 and 2200, within MaxDriftMilliseconds of the device clock.
   static std::optional<LocationInbound> ReadAnswer(const engine::HttpResponse& response);
 
  private:
@@ -37,7 +40,8 @@ class LocationHostedSync {
     std::optional<LocationInbound> answer;
     int completedRequests = 0;
   };
-  static void SendRequest(const Request& request, std::shared_ptr<FetchState> state);
+  // The request ends (answered or not) within `timeout` seconds.
+  static void SendRequest(const Request& request, float timeout, std::shared_ptr<FetchState> state);
 };
 
 // The entry point of the server-time request.

@@ -10,9 +10,10 @@ struct TimeConstant {
   // 1970-01-01 00:00, unspecified kind; only for the server-time header.
   static constexpr DateTime TimeBase{DateTime::UnixEpochTicks, DateTimeKind::Unspecified};
   static constexpr DateTime JAN1St1970{DateTime::UnixEpochTicks + 4 * TimeSpan::TicksPerDay, DateTimeKind::Utc};
-  // 9000-01-01 00:00 UTC: the latest time taken from outside (saves, server answers). Far from the calendar's end,
-  // such a time plus any duration the game adds is still a date.
-  static constexpr DateTime LatestOutsideTime{3286817 * TimeSpan::TicksPerDay, DateTimeKind::Utc};
+  // 2200-01-01 00:00 UTC: the latest time taken from outside (saves, server answers), the end of the device clock's
+  // plausible window. Far from the calendar's end, such a time plus any duration the game adds is still a date, and
+  // the system's time points (which end in 2262) still hold it.
+  static constexpr DateTime LatestOutsideTime{803168 * TimeSpan::TicksPerDay, DateTimeKind::Utc};
 
   // Whole seconds / days from the epoch, cut toward zero; kinds are not converted.
   static std::int64_t TotalSecond(const DateTime& current);

@@ -147,14 +147,14 @@ TEST_F(ServerTimeTest, FetchReachesTheServerWithTheSignedHeaders) {
 }
 
 TEST_F(ServerTimeTest, FirstSuccessWins) {
-  TimeServer slow(200, AnswerAt(1));
-  TimeServer fast(200, AnswerAt(2));
+  TimeServer slow(200, AnswerAt(kDeviceMs + 1));
+  TimeServer fast(200, AnswerAt(kDeviceMs + 2));
   slow.Hold();
   Endpoints({slow.Row(), fast.Row()});
   auto fetch = LocationHostedSync::Instance().FetchAsync(600, {});
   ASSERT_TRUE(StepUntilDone(fetch));
   ASSERT_TRUE(fetch.Result().has_value());
-  EXPECT_EQ(fetch.Result()->CurrentTimeInMillisecond, 2);
+  EXPECT_EQ(fetch.Result()->CurrentTimeInMillisecond, kDeviceMs + 2);
   slow.Release();
 }
 
@@ -170,12 +170,27 @@ TEST_F(ServerTimeTest, FailedAnswersEndTheFetchBeforeTheTimeout) {
   EXPECT_EQ(noTime.Requests(), 1);
 }
 
-TEST(ServerTimeAnswerTest, ATimeOutsideTheCalendarIsNoAnswer) {
+// Only a time within a few years of the device clock is an answer: a server in the year 8999 would carry the game
+// clock, and every stamp written from it, there for good.
+TEST(ServerTimeAnswerTest, ATimeFarFromTheDeviceClockIsNoAnswer) {
   engine::Engine engine;
-  for (std::int64_t ms : {std::numeric_limits<std::int64_t>::min(), std::int64_t{-1}, std::int64_t{253402300800000},
-                          std::numeric_limits<std::int64_t>::max()})
-    EXPECT_FALSE(LocationHostedSync::ReadAnswer({200, AnswerAt(ms), ""})) << ms;
-  EXPECT_TRUE(LocationHostedSync::ReadAnswer({200, AnswerAt(1700000000000), ""}));
+  engine::DeviceClock::Current().SetFake(std::chrono::sys_seconds(std::chrono::seconds(kDeviceUnixSeconds)));
+  constexpr std::int64_t kMaxDrift = LocationHostedSync::MaxDriftMilliseconds;
+  const std::pair<std::int64_t, bool> cases[] = {
+      {std::numeric_limits<std::int64_t>::min(), false},
+      {-1, false},
+      {1, false},
+      {kDeviceMs - kMaxDrift - 1, false},
+      {kDeviceMs - kMaxDrift, true},
+      {kDeviceMs, true},
+      {kDeviceMs + kMaxDrift, true},
+      {kDeviceMs + kMaxDrift + 1, false},
+      {221845305600000, false},  // 8999-12-31
+      {253402300800000, false},  // past the calendar
+      {std::numeric_limits<std::int64_t>::max(), false},
+  };
+  for (const auto& [ms, taken] : cases)
+    EXPECT_EQ(LocationHostedSync::ReadAnswer({200, AnswerAt(ms), ""}).has_value(), taken) << ms;
 }
 
 TEST_F(ServerTimeTest, NoEndpointsEndsAsSoonAsTheTableIsRead) {

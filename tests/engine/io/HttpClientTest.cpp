@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <sys/socket.h>
 
 #include <chrono>
 #include <future>
@@ -177,6 +178,67 @@ TEST_F(HttpClientTest, AStalledServerRunsIntoTheReadTimeout) {
   ASSERT_TRUE(arrived);
   EXPECT_FALSE(result->HasResponse());
   EXPECT_NE(result->error, "");
+}
+
+// Writes text to the client until it goes away (or the server stops); a gap between writes when given.
+void SendUntilRefused(int socket, const std::string& head, const std::string& repeated,
+                      std::chrono::milliseconds gap = 0ms) {
+  if (::send(socket, head.data(), head.size(), MSG_NOSIGNAL) < 0) return;
+  while (::send(socket, repeated.data(), repeated.size(), MSG_NOSIGNAL) > 0) std::this_thread::sleep_for(gap);
+}
+
+// Replies that never end, or end far past the body limit: each request ends with an error while it is read (the
+// body counted as it arrives, an announced length refused at once, one deadline for the whole exchange), never with
+// the reply held whole. A body at the limit is taken.
+TEST_F(HttpClientTest, HostileRepliesEndAtTheBodyLimitOrTheDeadline) {
+  constexpr std::size_t kLimit = 1000;
+  const std::string ok = "HTTP/1.1 200 OK\r\n";
+  struct Case {
+    const char* name;
+    RawHttpServer::Reply reply;
+    const char* error;  // empty: a response
+  };
+  const Case cases[] = {
+      {"announced length over the limit",
+       [&](int s) {
+         const std::string head = ok + "Content-Length: 2000000000\r\n\r\n";
+         ::send(s, head.data(), head.size(), MSG_NOSIGNAL);
+         char byte;
+         ::recv(s, &byte, 1, 0);  // until the client hangs up: refused at once, it does not wait for the deadline
+       },
+       "the reply is longer than 1000 bytes"},
+      {"endless chunked body",
+       [&](int s) { SendUntilRefused(s, ok + "Transfer-Encoding: chunked\r\n\r\n", "10\r\n0123456789abcdef\r\n"); },
+       "the reply is longer than 1000 bytes"},
+      {"endless body without a length",
+       [&](int s) { SendUntilRefused(s, ok + "Connection: close\r\n\r\n", std::string(512, 'x')); },
+       "the reply is longer than 1000 bytes"},
+      {"endless headers", [&](int s) { SendUntilRefused(s, ok, "X-Filler: " + std::string(500, 'h') + "\r\n"); },
+       "the reply is longer than 1000 bytes"},
+      {"a byte at a time for ever", [&](int s) { SendUntilRefused(s, ok + "Content-Length: 999\r\n\r\n", "x", 20ms); },
+       "no whole reply within 400 ms"},
+      {"body at the limit",
+       [&](int s) {
+         const std::string reply = ok + "Content-Length: 1000\r\nConnection: close\r\n\r\n" + std::string(kLimit, 'y');
+         ::send(s, reply.data(), reply.size(), MSG_NOSIGNAL);
+       },
+       ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RawHttpServer raw(c.reply);
+    std::optional<HttpResponse> result;
+    HttpClient::Get("http://127.0.0.1:" + std::to_string(raw.Port()) + "/gift", {}, Into(result),
+                    {.connectTimeout = 10s, .readTimeout = 10s, .deadline = 400ms, .maxBodyBytes = kLimit});
+    ASSERT_TRUE(StepUntilArrived(result));
+    if (*c.error == '\0') {
+      EXPECT_EQ(result->status, 200);
+      EXPECT_EQ(result->body, std::string(kLimit, 'y'));
+    } else {
+      EXPECT_FALSE(result->HasResponse());
+      EXPECT_NE(result->error.find(c.error), std::string::npos) << result->error;
+    }
+  }
 }
 
 TEST_F(HttpClientTest, BadRequestsFailOnTheMainLoopWithoutSending) {

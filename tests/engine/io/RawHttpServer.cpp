@@ -11,7 +11,7 @@
 
 namespace iotest {
 
-RawHttpServer::RawHttpServer() {
+RawHttpServer::RawHttpServer(Reply reply) : reply(std::move(reply)) {
   listener = ::socket(AF_INET, SOCK_STREAM, 0);
   sockaddr_in addr{};
   addr.sin_family = AF_INET;
@@ -57,10 +57,16 @@ void RawHttpServer::Serve() {
     {
       std::lock_guard lock(mutex);
       requests.push_back(raw);
-      connection = -1;
     }
     static constexpr char kReply[] = "HTTP/1.1 200 OK\r\nContent-Length: 2\r\nConnection: close\r\n\r\nok";
-    ::send(accepted, kReply, sizeof kReply - 1, MSG_NOSIGNAL);
+    if (reply)
+      reply(accepted);
+    else
+      ::send(accepted, kReply, sizeof kReply - 1, MSG_NOSIGNAL);
+    {
+      std::lock_guard lock(mutex);
+      connection = -1;
+    }
     ::close(accepted);
   }
 }

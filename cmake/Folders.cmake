@@ -18,8 +18,13 @@ function(lb_library name)
                                             $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}/lanebattle>)
 endfunction()
 
-# One test binary per folder under tests/, linked against the given library.
+# One test binary per folder under tests/, linked against the given library; each test may take `timeout` seconds
+# (120 when not given).
 function(lb_test_folder folder lib)
+  set(timeout 120)
+  if(ARGC GREATER 2)
+    set(timeout ${ARGV2})
+  endif()
   lb_sources(files tests/${folder})
   if(NOT files)
     return()
@@ -28,5 +33,5 @@ function(lb_test_folder folder lib)
   add_executable(${name} ${files})
   target_link_libraries(${name} PRIVATE ${lib} GTest::gtest GTest::gtest_main)
   target_include_directories(${name} PRIVATE ${lanebattle_SOURCE_DIR}/tests)
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST WORKING_DIRECTORY ${lanebattle_SOURCE_DIR} PROPERTIES TIMEOUT 120)
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST WORKING_DIRECTORY ${lanebattle_SOURCE_DIR} PROPERTIES TIMEOUT ${timeout})
 endfunction()

@@ -7,6 +7,7 @@
 #include "core/Data/Player.h"
 #include "home/UpgradeTab/EvolutionTab.h"
 #include "modes/Dungeon/DungeonMode.h"
+#include "rules/GameData/DungeonHelper.h"
 #include "rules/Rune/RuneHelper.h"
 #include "rules/Skill/SkillHelper.h"
 
@@ -73,11 +74,14 @@ bool PackToday(const RecentPlay& recent) {
 struct Dungeon {
   const DungeonMode& (*mode)();
   std::string_view kind;  // as the battle reports name it
+  int aboveTimeline;      // its card stays locked up to this timeline
 };
-constexpr Dungeon kDungeons[] = {
-    {DungeonMode::Zombie, "zombie"}, {DungeonMode::Legend, "legend"}, {DungeonMode::Boss, "boss"}};
+constexpr Dungeon kDungeons[] = {{DungeonMode::Zombie, "zombie", DungeonHelper::ZombieAboveTimeline},
+                                 {DungeonMode::Legend, "legend", DungeonHelper::LegendAboveTimeline},
+                                 {DungeonMode::Boss, "boss", DungeonHelper::BossAboveTimeline}};
 
 bool CanEnter(const Dungeon& d, const RecentPlay& recent) {
+  if (Player::CurrentUser().CurrentTimeLine <= d.aboveTimeline) return false;
   return d.mode().Keys() > 0 || (WatchesAds(recent) && d.mode().Ads() > 0);
 }
 

@@ -111,7 +111,7 @@ TEST(AutoPlayerHomeTest, EvolvesBeforeItSpendsTheCoinsOnUnitsAndUpgrades) {
 
 TEST_F(AutoPlayerTest, EntersTheDungeonsInTurnWithKeysBetweenCampaignBattles) {
   UserInfo& user = Player::CurrentUser();
-  user.CurrentTimeLine = 2;  // the dungeon page opens at the second timeline
+  user.CurrentTimeLine = 15;  // every dungeon card is unlocked
   for (ResourceID key : {ResourceID::ZombieKey, ResourceID::LegendKey, ResourceID::BossKey}) user.SetResource(key, 5);
   AutoPlayer player(session);
   std::vector<std::string> kinds;

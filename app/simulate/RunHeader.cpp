@@ -94,10 +94,12 @@ std::optional<RunHeader> RunHeaderFromJsonLine(const std::string& line, std::str
   try {
     RunHeader header;
     for (const Field& f : Fields()) f.read(header, *json);
-    for (const auto& [key, value] : json->items())
+    for (const auto& member : json->items()) {
+      const std::string& key = member.key();
       if (key != kMarker &&
           std::none_of(Fields().begin(), Fields().end(), [&](const Field& f) { return key == f.key; }))
         throw std::runtime_error("unknown member " + key);
+    }
     return header;
   } catch (const std::exception& e) {
     error = std::string("run header: ") + e.what();

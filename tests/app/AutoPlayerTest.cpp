@@ -116,10 +116,14 @@ TEST_F(AutoPlayerTest, EntersTheDungeonsInTurnWithKeysBetweenCampaignBattles) {
   AutoPlayer player(session);
   std::vector<std::string> kinds;
   std::string failure;
+  // The event runs from the third timeline: the side trips take turns between it and the dungeons.
   ASSERT_TRUE(player.Play(
-      6, [&](BattleRecord r) { kinds.push_back(r.kind); }, failure))
+      12, [&](BattleRecord r) { kinds.push_back(r.kind); }, failure))
       << failure;
-  EXPECT_EQ(kinds, (std::vector<std::string>{"campaign", "zombie", "campaign", "legend", "campaign", "boss"}));
+  std::vector<std::string> dungeons;
+  for (const std::string& kind : kinds)
+    if (kind != "campaign" && kind != "monster") dungeons.push_back(kind);
+  EXPECT_EQ(dungeons, (std::vector<std::string>{"zombie", "legend", "boss"})) << testing::PrintToString(kinds);
 }
 
 TEST_F(AutoPlayerTest, WithoutKeysItLeavesTheDungeonsToTheAdEntries) {

@@ -62,9 +62,9 @@ TEST_F(ConsoleSessionTest, ANewPlayersSessionReadsAsThePlayerSeesIt) {
       << upgrades;
   EXPECT_TRUE(Has(upgrades, "    Base hit points  1000  [coin]300\n")) << upgrades;
 
+  // The dungeon tab lies under its lock at the first timeline: a player cannot reach it.
   std::string dungeons = Run("TabDungeon");
-  for (const char* card : {"Zombie", "Legend", "Boss"})
-    EXPECT_TRUE(Has(dungeons, std::string(" EnterButton \"") + card + ": enter\"\n")) << dungeons;
+  EXPECT_TRUE(Has(dungeons, "no widget named TabDungeon")) << dungeons;
 
   // A paid pack: the store's sheet names it and its price; Cancel charges nothing, Buy grants the gems.
   std::string store = Run("TabStore");

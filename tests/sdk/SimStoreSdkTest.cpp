@@ -154,7 +154,7 @@ TEST_F(SimStoreSdkTest, ThePurchaseSheetShowsTitleAndPriceAndChargesOnlyOnBuy) {
   const std::vector<Case> cases = {
       {"coin_pack", SimStoreSdk::Success(), "CancelButton", {"failed coin_pack UserCancelled"}},
       {"com.game.gem_pack", SimStoreSdk::Deferred(), "BuyButton", {"deferred com.game.gem_pack"}},
-      {"coin_pack", SimStoreSdk::Success(), "BuyButton", {"purchase coin_pack sim-order-2"}},
+      {"coin_pack", SimStoreSdk::Success(), "BuyButton", {"purchase coin_pack sim-order-{run}-2"}},
   };
   for (const Case& c : cases) {
     store->outcomes = {c.queued};
@@ -168,7 +168,10 @@ TEST_F(SimStoreSdkTest, ThePurchaseSheetShowsTitleAndPriceAndChargesOnlyOnBuy) {
     EXPECT_EQ(Text(*sheet, "Price"), coins ? "$0.99" : "$1.99");
     EXPECT_EQ(store->UnconfirmedOrders().size(), orders) << "nothing charged before Buy";
     Press(*sheet, c.button);
-    EXPECT_EQ(Answers(*recorder), c.calls) << c.product << " " << c.button;
+    std::vector<std::string> expected = c.calls;
+    for (std::string& call : expected)
+      if (auto at = call.find("{run}"); at != std::string::npos) call.replace(at, 5, store->RunId());
+    EXPECT_EQ(Answers(*recorder), expected) << c.product << " " << c.button;
     EXPECT_EQ(OpenSheet(), nullptr) << "an answer closes the sheet";
   }
   // A refused purchase is answered at once, without a sheet.

@@ -3,19 +3,14 @@
 #include <algorithm>
 #include <limits>
 
-#include "core/Data/DesignTableOf.h"
 #include "core/Time/TimeManager.h"
 #include "core/Utilities/Constants/Constants.h"
 #include "core/Utilities/Constants/HashTableData.h"
 #include "core/Utilities/Constants/NT.h"
 #include "core/Utilities/Constants/TimeConstant.h"
 #include "core/Utilities/Notification/NotificationCenter.h"
-#include "rules/Quest/QuestHelper.h"
-#include "rules/Stat/StatHelper.h"
 
 namespace {
-// Pack whose free ad claims the daily reset refills.
-constexpr int DailyRefilledAdsPackId = 4;
 // Reminders below this id (the test id and the offline reminders) are not counted.
 constexpr int FirstCountedNotificationId = 4;
 }  // namespace
@@ -53,14 +48,6 @@ void UserInfo::AddResource(const ResourceData& data, const std::string& /*source
 
 bool UserInfo::EnoughCost(const ResourceData& cost) { return GetResource(cost.resourceType) >= cost.value; }
 
-void UserInfo::UpdateStatBonus(StatType statType, float value) {
-  if (float* bonus = IAPBonus.Find(statType))
-    *bonus += value;
-  else
-    IAPBonus.Set(statType, value);
-  StatHelper::ResetCache();
-}
-
 void UserInfo::HandleLocalNotification(int id) {
   if (id < FirstCountedNotificationId) return;
   if (NotifyPerDay != Constants::MAX_NOTIFICATION_PER_DAY) ++NotifyPerDay;
@@ -93,35 +80,6 @@ bool UserInfo::CanActiveSpeedUpTimerButton() const {
 void UserInfo::ResetDaily(DateTime time) {
   PlayerBase::ResetDaily(time);
   ProcessData();
-}
-
-void UserInfo::InitNewPlayer() {
-  PlayerBase::InitNewPlayer();
-  if (!CurrentUnits.empty()) return;
-  const AgeData* age = DesignTableOf<TimelineConfig>().GetAgeData(CurrentTimeLine, 1);
-  if (!age) return;
-  CurrentUnits.Set(age->playerUnit.firstUnit, true);
-  CurrentUnits.Set(age->playerUnit.secondUnit, false);
-  CurrentUnits.Set(age->playerUnit.thirdUnit, false);
-}
-
-void UserInfo::ProcessData() {
-  DateTime now = TimeManager::Now();
-  std::int64_t today = TimeConstant::TotalDay(now);
-  std::int64_t last = TimeConstant::TotalDay(TimeConstant::ToDateTime(LastLogin));
-  if (today != last) {
-    ListQuestDaily = QuestHelper::GenDailyQuest();
-    CurrentQuest = QuestHelper::GetFirstDailyQuest(ListQuestDaily);
-    if (StorePackSaveData.Contains(DailyRefilledAdsPackId)) ResetAdsPackData(DailyRefilledAdsPackId);
-    // A copy of the keys: the refill must not depend on the map staying unchanged while it runs.
-    for (int modeId : DungeonAdsSaveData.Keys()) ResetDungeonDailyData(modeId);
-    ResetLuckyWheelData();
-    NotifyPerDay = 0;
-    UpgradeAdsFoodCurrentDay = 0;
-    UpgradeAdsHpCurrentDay = 0;
-    NotificationCenter::Instance().Post(NT::NewDayReset);
-  }
-  LastLogin = TimeConstant::TotalSecond(now);
 }
 
 void UserInfo::StartNewSession() {

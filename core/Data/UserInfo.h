@@ -22,7 +22,9 @@
 #include "core/Data/UserFlashSaleData.h"
 #include "core/Data/UserTracking.h"
 #include "core/Data/UserTutorial.h"
-#include "rules/Talent/TalentNodeStatus.h"
+
+// A node's state in the talent tree; the talent rules define it (rules/Talent/TalentNodeStatus.h).
+enum class TalentNodeStatus : int;
 
 struct EquipmentEngageData;  // the equipment popup's slot and item (rules/Equipment)
 

@@ -7,7 +7,9 @@
 #include "core/Time/Location/LocationInbound.h"
 #include "engine/io/HttpClient.h"
 #include "engine/tasks/Task.h"
-#include "rules/GameData/ApiConfigs.h"
+
+// A row of the utility server's endpoint table (rules/GameData/ApiConfigs.h).
+struct ApiUtilsConfigItem;
 
 // Asks every endpoint of the utility server for its time at once; the first good answer wins.
 class LocationHostedSync {

@@ -8,8 +8,6 @@
 
 #include "core/Data/Crypto/RijndaelCryptoAlgorithm.h"
 #include "core/Data/DataPersistenceManager.h"
-#include "core/Scenes/LoadDataScene.h"
-#include "core/Scenes/RootScene.h"
 #include "core/Utilities/Constants/SceneName.h"
 #include "core/Utilities/Settings/BuildSettings.h"
 #include "engine/content/ContentLoader.h"
@@ -17,12 +15,14 @@
 #include "engine/device/Application.h"
 #include "engine/device/DeviceClock.h"
 #include "engine/io/HttpClient.h"
-#include "home/HomeScreens.h"
-#include "modes/ModesScreens.h"
 #include "popups/PopupsScreens.h"
+#include "screens/HomeScreens.h"
+#include "screens/ModesScreens.h"
 #include "sdk/Sdk.h"
 #include "services/OnlineServicesFacade.h"
 #include "services/PushNotification/KTRPushNotificationService.h"
+#include "startup/LoadDataScene.h"
+#include "startup/RootScene.h"
 
 namespace {
 

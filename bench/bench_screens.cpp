@@ -15,13 +15,13 @@
 #include "bench/support/HostWorld.h"
 #include "bench/support/SideBySide.h"
 #include "core/Data/DataForTips.h"
-#include "core/Scenes/RootScene.h"
 #include "core/Utilities/Constants/SceneName.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "home/HomeScreens.h"
-#include "modes/ModesScreens.h"
 #include "popups/PopupsScreens.h"
+#include "screens/HomeScreens.h"
+#include "screens/ModesScreens.h"
+#include "startup/RootScene.h"
 
 namespace {
 

@@ -35,3 +35,18 @@ function(lb_test_folder folder lib)
   target_include_directories(${name} PRIVATE ${lanebattle_SOURCE_DIR}/tests)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST WORKING_DIRECTORY ${lanebattle_SOURCE_DIR} PROPERTIES TIMEOUT ${timeout})
 endfunction()
+
+# The game library's folders: the top-level rooms of docs/layers.txt between the SDKs and the host, lowest first,
+# so the order is declared once.
+function(lb_game_folders out)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${lanebattle_SOURCE_DIR}/docs/layers.txt)
+  file(STRINGS ${lanebattle_SOURCE_DIR}/docs/layers.txt lines REGEX "^[^# \t]")
+  set(folders "")
+  foreach(line IN LISTS lines)
+    string(REGEX MATCH "^[^ \t]+" room "${line}")
+    if(NOT room MATCHES "/" AND NOT room MATCHES "^(engine|sdk|app)$")
+      list(APPEND folders ${room})
+    endif()
+  endforeach()
+  set(${out} ${folders} PARENT_SCOPE)
+endfunction()

@@ -8,7 +8,7 @@ install(TARGETS ${lb_package_targets} EXPORT lanebattleTargets
   ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
   LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
   RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-foreach(folder engine sdk core rules battle modes home popups services)
+foreach(folder engine sdk ${lb_game_folders})
   install(DIRECTORY ${PROJECT_SOURCE_DIR}/${folder} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/lanebattle
     FILES_MATCHING PATTERN "*.h")
 endforeach()

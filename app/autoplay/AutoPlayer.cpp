@@ -11,12 +11,12 @@
 #include "app/play/ScreenTaps.h"
 #include "battle/GameServices/GameServices.h"
 #include "battle/Skill/BaseSkillUI/SkillButton.h"
-#include "core/Scenes/RootScene.h"
 #include "core/Time/TimeManager.h"
 #include "core/Utilities/Constants/TimeConstant.h"
 #include "engine/device/DeviceClock.h"
-#include "home/UI/TabController/UITabBtn.h"
 #include "modes/HeroUI/HeroUI.h"
+#include "startup/RootScene.h"
+#include "widgets/UI/TabController/UITabBtn.h"
 
 namespace {
 

@@ -11,7 +11,6 @@
 #include "battle/GameServices/GameServices.h"
 #include "core/Data/DataPersistenceManager.h"
 #include "core/Data/Player.h"
-#include "core/Scenes/RootScene.h"
 #include "core/UI/Toast/ToastManager.h"
 #include "engine/core/Engine.h"
 #include "engine/io/HttpClient.h"
@@ -20,6 +19,7 @@
 #include "sdk/Sdk.h"
 #include "sdk/notifications/LocalNotifications.h"
 #include "sdk/store/PurchaseSheet.h"
+#include "startup/RootScene.h"
 
 namespace {
 

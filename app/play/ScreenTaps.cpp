@@ -1,14 +1,14 @@
 #include "app/play/ScreenTaps.h"
 
-#include "core/Scenes/RootScene.h"
 #include "core/UI/LoadingScreen.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Toggle.h"
-#include "home/UI/PopupUpdateVersion.h"
 #include "sdk/store/PurchaseSheet.h"
 #include "services/Cheat/CheatControl.h"
+#include "startup/RootScene.h"
+#include "widgets/UI/PopupUpdateVersion.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
-#include "home/UI/Widgets/UIResource.h"
+#include "widgets/UI/Widgets/UIResource.h"
 
 namespace {
 

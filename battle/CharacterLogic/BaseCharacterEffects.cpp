@@ -1,12 +1,12 @@
 #include "battle/CharacterLogic/BaseCharacterController.h"
 #include "battle/CharacterLogic/BaseCharacterView.h"
-#include "battle/PoolManager/PoolManager.h"
 #include "battle/Skill/SkillAnimation/ParticleSkillPresenter.h"
-#include "core/Data/DesignTableOf.h"
+#include "core/Pool/PoolManager.h"
 #include "core/Utilities/Constants/NT.h"
 #include "core/Utilities/Notification/NotificationCenter.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/TransformTweens.h"
+#include "rules/GameData/DesignTableOf.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "battle/GameServices/GameServices.h"
 #include "battle/HealthBar/HealthBarView.h"
-#include "battle/PoolManager/PoolManager.h"
+#include "core/Pool/PoolManager.h"
 #include "core/Utilities/Extensions/TransformExtensions.h"
 #include "core/Utilities/GlobalFunction.h"
 #include "engine/core/Debug.h"

@@ -1,7 +1,7 @@
 #include "battle/CharacterLogic/HitEffect.h"
 
 #include "battle/CharacterLogic/BaseCharacterController.h"
-#include "battle/PoolManager/PoolManager.h"
+#include "core/Pool/PoolManager.h"
 #include "engine/core/GameObject.h"
 
 namespace {

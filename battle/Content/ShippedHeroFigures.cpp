@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "battle/Content/FigureParts.h"
-#include "core/Data/DesignTableOf.h"
+#include "battle/Content/SpineHeroAnimation.h"
 #include "engine/anim/SkeletonData.h"
 #include "engine/ui/RectTransform.h"
-#include "popups/Hero/SpineHeroAnimation.h"
+#include "rules/GameData/DesignTableOf.h"
 #include "rules/GameData/HeroDataConfig.h"
 
 namespace {

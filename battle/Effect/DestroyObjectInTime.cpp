@@ -1,6 +1,6 @@
 #include "battle/Effect/DestroyObjectInTime.h"
 
-#include "battle/PoolManager/PoolManager.h"
+#include "core/Pool/PoolManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/tasks/Awaitables.h"

@@ -3,9 +3,9 @@
 #include <stdexcept>
 #include <string>
 
-#include "core/Data/DesignTableOf.h"
 #include "core/Data/Player.h"
 #include "engine/core/EnumNames.h"
+#include "rules/GameData/DesignTableOf.h"
 
 template <>
 struct engine::EnumNames<DungeonRow> {

@@ -4,11 +4,11 @@
 #include "battle/GameServices/BattleCoins.h"
 #include "battle/GameServices/GameServices.h"
 #include "battle/TowerLogic/TowerController.h"
-#include "core/Data/DesignTableOf.h"
 #include "core/Data/Player.h"
 #include "core/UI/Sprites/SpriteAssetsLoader.h"
 #include "core/Utilities/Constants/Constants.h"
 #include "engine/content/ContentLoader.h"
+#include "rules/GameData/DesignTableOf.h"
 
 namespace {
 

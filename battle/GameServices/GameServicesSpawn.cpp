@@ -3,11 +3,11 @@
 #include "battle/CharacterLogic/BaseCharacterController.h"
 #include "battle/GameServices/GameServices.h"
 #include "battle/HealthBar/BossHealthBarView.h"
-#include "battle/PoolManager/PoolManager.h"
-#include "core/Data/DesignTableOf.h"
+#include "core/Pool/PoolManager.h"
 #include "core/Utilities/Sound/SoundManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "rules/GameData/DesignTableOf.h"
 
 namespace {
 

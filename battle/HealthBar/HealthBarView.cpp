@@ -7,7 +7,7 @@
 #include "battle/Common/SaturatedInt.h"
 #include "battle/GameServices/GameServices.h"
 #include "battle/HealthBar/WhiteFill.h"
-#include "battle/PoolManager/PoolManager.h"
+#include "core/Pool/PoolManager.h"
 #include "core/Utilities/Constants/NT.h"
 #include "core/Utilities/GlobalFunction.h"
 #include "core/Utilities/Notification/NotificationCenter.h"

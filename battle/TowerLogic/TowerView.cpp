@@ -3,7 +3,7 @@
 #include "battle/CharacterLogic/BaseCharacterController.h"
 #include "battle/GameServices/GameServices.h"
 #include "battle/HealthBar/HealthBarView.h"
-#include "battle/PoolManager/PoolManager.h"
+#include "core/Pool/PoolManager.h"
 #include "engine/core/GameObject.h"
 
 void TowerView::InitView(bool isBuff, bool hasAppearAnimation) {

@@ -9,12 +9,11 @@
 #include "battle/CharacterLogic/RangeCharacter/Projectile/NormalProjectile.h"
 #include "battle/CharacterLogic/RangeCharacter/RangeController.h"
 #include "battle/CharacterLogic/RangeCharacter/RangeView.h"
+#include "battle/Drops/RewardResourceVisual.h"
 #include "battle/HealthBar/HealthBarTemplate.h"
-#include "battle/PoolManager/ReturnPoolAfterDuration.h"
 #include "battle/TowerLogic/TowerController.h"
 #include "battle/TowerLogic/TowerView.h"
-#include "core/Data/DesignTableOf.h"
-#include "core/UI/RewardVisual/RewardResourceVisual.h"
+#include "core/Pool/ReturnPoolAfterDuration.h"
 #include "engine/anim/Collider2D.h"
 #include "engine/anim/Material.h"
 #include "engine/anim/Renderer.h"
@@ -22,6 +21,7 @@
 #include "engine/anim/SkeletonData.h"
 #include "engine/content/ContentLoader.h"
 #include "engine/core/GameObject.h"
+#include "rules/GameData/DesignTableOf.h"
 
 namespace bench {
 

@@ -3,9 +3,9 @@
 #include <memory>
 #include <vector>
 
-#include "core/Data/DesignTableOf.h"
 #include "core/Data/Player.h"
 #include "engine/core/EnumNames.h"
+#include "rules/GameData/DesignTableOf.h"
 
 namespace bench {
 

@@ -2,12 +2,12 @@
 
 #include <string>
 
+#include "core/UI/WidgetBuild.h"
 #include "core/Utilities/Constants/NT.h"
 #include "core/Utilities/Constants/SceneName.h"
 #include "core/Utilities/Notification/NotificationCenter.h"
 #include "core/Utilities/NumberExtensions.h"
 #include "engine/scenes/SceneManager.h"
-#include "home/Common/WidgetBuild.h"
 #include "rules/Stat/StatHelper.h"
 
 TotalBoostMiniUI* TotalBoostMiniUI::Build(engine::Transform* parent, GroupBoostInclude includeOnExpand) {

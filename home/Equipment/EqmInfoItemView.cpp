@@ -3,15 +3,15 @@
 #include <string>
 
 #include "core/Data/Player.h"
+#include "core/UI/WidgetBuild.h"
 #include "core/Utilities/Constants/SceneName.h"
 #include "core/Utilities/Constants/SoundName.h"
 #include "core/Utilities/Localization/LocalizationUtils.h"
 #include "core/Utilities/Sound/SoundManager.h"
 #include "engine/content/ContentLoader.h"
 #include "engine/scenes/SceneManager.h"
-#include "home/Common/WidgetBuild.h"
-#include "home/Rows/FragmentProgress.h"
 #include "rules/Equipment/EqmHelper.h"
+#include "widgets/Rows/FragmentProgress.h"
 
 void EqmInfoItemView::Build(engine::GameObject& root) {
   root.AddComponent<engine::RectTransform>();

@@ -2,8 +2,8 @@
 
 #include "core/Utilities/Localization/LocalizationUtils.h"
 #include "core/Utilities/NumberExtensions.h"
-#include "home/Common/StatBoostText.h"
 #include "rules/Stat/StatHelper.h"
+#include "widgets/Common/StatBoostText.h"
 
 void EquipmentBoostTab::ReloadUI() {
   _bonusStats = Bonuses();

@@ -5,8 +5,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/ui/Text.h"
-#include "home/UI/TabController/IUITabContentDelegate.h"
 #include "rules/Stat/StatDictionary.h"
+#include "widgets/UI/TabController/IUITabContentDelegate.h"
 
 // A page of the equipment total-boost popup: the summed bonuses of one kind, one line per stat, or a note when
 // there is none.

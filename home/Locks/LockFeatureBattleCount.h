@@ -2,7 +2,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/ui/Toggle.h"
-#include "home/UI/TabController/UITabBtn.h"
+#include "widgets/UI/TabController/UITabBtn.h"
 
 // Covers a control (usually a tab button) until the player has started enough battles; the remote shop switch can
 // lift it from the start. Checked when shown.

@@ -1,6 +1,5 @@
 #include "home/MonsterUpgrade/MonsterEvolveTab.h"
 
-#include "core/Data/DesignTableOf.h"
 #include "core/Data/Player.h"
 #include "core/UI/Sprites/SpriteHelper.h"
 #include "core/Utilities/Constants/HashTableData.h"
@@ -12,6 +11,7 @@
 #include "core/Utilities/Sound/SoundManager.h"
 #include "engine/scenes/SceneManager.h"
 #include "home/UpgradeTab/UpgradeWidgets.h"
+#include "rules/GameData/DesignTableOf.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include <string>
 
 #include "core/Data/QuestType.h"
+#include "core/UI/WidgetBuild.h"
 #include "engine/core/GameObject.h"
-#include "home/Common/WidgetBuild.h"
 #include "home/MonsterUpgrade/MonsterEnhanceTab.h"
 #include "home/MonsterUpgrade/MonsterEvolveTab.h"
 #include "home/MonsterUpgrade/MonsterUpgradeTab.h"

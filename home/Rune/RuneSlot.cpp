@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/Data/Player.h"
+#include "core/UI/WidgetBuild.h"
 #include "core/Utilities/Constants/NT.h"
 #include "core/Utilities/Constants/SceneName.h"
 #include "core/Utilities/Constants/SoundName.h"
@@ -11,10 +12,9 @@
 #include "core/Utilities/Notification/NotificationCenter.h"
 #include "core/Utilities/Sound/SoundManager.h"
 #include "engine/scenes/SceneManager.h"
-#include "home/Common/WidgetBuild.h"
-#include "home/Rows/FragmentProgress.h"
-#include "popups/Rune/RuneInfoData.h"
 #include "rules/Rune/RuneHelper.h"
+#include "widgets/Rows/FragmentProgress.h"
+#include "widgets/Rows/RuneInfoData.h"
 
 std::shared_ptr<const engine::ObjectTemplate> RuneSlot::Template() {
   return std::make_shared<engine::ObjectTemplate>("RuneSlot", [](engine::GameObject& root) {

@@ -7,6 +7,7 @@
 #include "core/Scenes/PopupManager.h"
 #include "core/UI/Sprites/IconHelper.h"
 #include "core/UI/Toast/ToastManager.h"
+#include "core/UI/WidgetBuild.h"
 #include "core/Utilities/Constants/ButtonName.h"
 #include "core/Utilities/Constants/NT.h"
 #include "core/Utilities/Constants/SceneName.h"
@@ -17,10 +18,9 @@
 #include "core/Utilities/Sound/SoundManager.h"
 #include "core/Utilities/TextFormat.h"
 #include "engine/scenes/SceneManager.h"
-#include "home/Common/PageTitle.h"
-#include "home/Common/WidgetBuild.h"
 #include "rules/Rune/RuneHelper.h"
 #include "services/Tracking/FirebaseManager.h"
+#include "widgets/Common/PageTitle.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "home/Rune/RuneSlot.h"
-#include "home/UI/TabController/IUITabContentDelegate.h"
+#include "widgets/UI/TabController/IUITabContentDelegate.h"
 
 // The rune sub-page of the gacha page: every owned rune, highest rarity first, the rune draw level with its
 // progress, the single and ten-fold draws for gems, and the ways to the total boost and the draw rates. The draw

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "home/Common/WidgetBuild.h"
+#include "core/UI/WidgetBuild.h"
 #include "home/Skill/SkillInfoOpen.h"
 #include "rules/Skill/SkillHelper.h"
 

@@ -3,14 +3,14 @@
 #include <string>
 
 #include "core/Data/Player.h"
+#include "core/UI/WidgetBuild.h"
 #include "core/Utilities/Constants/NT.h"
 #include "core/Utilities/Localization/LocalizationUtils.h"
 #include "core/Utilities/Localization/LocalizeKeys.h"
 #include "core/Utilities/Notification/NotificationCenter.h"
-#include "home/Common/WidgetBuild.h"
-#include "home/Rows/FragmentProgress.h"
 #include "home/Skill/SkillInfoOpen.h"
 #include "rules/Skill/SkillHelper.h"
+#include "widgets/Rows/FragmentProgress.h"
 
 SkillItemView* SkillItemView::Build(engine::GameObject& root, bool withButton) {
   if (!root.GetComponent<engine::RectTransform>()) root.AddComponent<engine::RectTransform>();

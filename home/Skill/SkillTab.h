@@ -15,8 +15,8 @@
 #include "engine/ui/Text.h"
 #include "home/Skill/ActiveSkillItemView.h"
 #include "home/Skill/SkillItemView.h"
-#include "home/UI/TabController/IUITabContentDelegate.h"
 #include "rules/GameData/ConfigDataManager.h"
+#include "widgets/UI/TabController/IUITabContentDelegate.h"
 
 // The skill page of the gacha page: the skills taken into battle, a card per owned skill, and the single and
 // ten-fold skill draws.

@@ -1,7 +1,7 @@
 #include <string>
 
+#include "core/UI/WidgetBuild.h"
 #include "engine/core/GameObject.h"
-#include "home/Common/WidgetBuild.h"
 #include "home/Skill/SkillTab.h"
 
 // The skill page's objects, by name under "SkillTab":

@@ -2,11 +2,11 @@
 
 #include <utility>
 
-#include "core/Data/DesignTableOf.h"
 #include "engine/content/ContentLoader.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
+#include "rules/GameData/DesignTableOf.h"
 
 namespace {
 

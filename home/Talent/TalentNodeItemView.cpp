@@ -3,16 +3,16 @@
 #include <algorithm>
 #include <utility>
 
-#include "core/Data/DesignTableOf.h"
 #include "core/Data/Player.h"
+#include "core/UI/WidgetBuild.h"
 #include "core/Utilities/Constants/SceneName.h"
 #include "core/Utilities/Constants/SoundName.h"
 #include "core/Utilities/Sound/SoundManager.h"
 #include "core/Utilities/TextFormat.h"
 #include "engine/scenes/SceneManager.h"
-#include "home/Common/ImageSpriteLoad.h"
-#include "home/Common/WidgetBuild.h"
+#include "rules/GameData/DesignTableOf.h"
 #include "rules/Talent/TalentHelper.h"
+#include "widgets/Common/ImageSpriteLoad.h"
 
 void TalentNodeItemView::Build(engine::GameObject& root) {
   root.AddComponent<engine::RectTransform>();

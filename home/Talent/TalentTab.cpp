@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/Data/DesignTableOf.h"
 #include "core/Data/Player.h"
+#include "core/UI/WidgetBuild.h"
 #include "core/Utilities/Constants/NT.h"
 #include "core/Utilities/Constants/SceneName.h"
 #include "core/Utilities/Constants/SoundName.h"
@@ -18,8 +18,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/tasks/Awaitables.h"
-#include "home/Common/PageTitle.h"
-#include "home/Common/WidgetBuild.h"
+#include "rules/GameData/DesignTableOf.h"
+#include "widgets/Common/PageTitle.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollRect.h"
 #include "home/Talent/TalentGroupItemView.h"
-#include "home/UI/TabController/IUITabContentDelegate.h"
+#include "widgets/UI/TabController/IUITabContentDelegate.h"
 
 // The talent sub-page of the gacha page: the talent tree, a row per tree row with the first row at the bottom,
 // and the ways to the reset and total-boost popups. It is made when first shown: a player without talents gets the

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "battle/Haptic/HapticController.h"
 #include "core/Data/Player.h"
+#include "core/Haptic/HapticController.h"
 #include "core/Utilities/Constants/SceneName.h"
 #include "core/Utilities/Constants/SoundName.h"
 #include "core/Utilities/Sound/SoundManager.h"

@@ -8,8 +8,8 @@
 #include "core/Utilities/Localization/LocalizationUtils.h"
 #include "core/Utilities/Notification/NotificationCenter.h"
 #include "core/Utilities/TextFormat.h"
-#include "home/UI/Widgets/HoldClickableButton.h"
 #include "home/UpgradeTab/UpgradeWidgets.h"
+#include "widgets/UI/Widgets/HoldClickableButton.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "home/UI/TabController/IUITabContentDelegate.h"
+#include "widgets/UI/TabController/IUITabContentDelegate.h"
 
 // What the campaign's enhance page and the monster event's share: the food and base hit-point rows raised for the
 // page's currency (held buttons repeat; three single food taps in one visit show the tooltip), the unit cards, and

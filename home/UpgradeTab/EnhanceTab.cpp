@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string>
 
-#include "battle/Haptic/HapticController.h"
 #include "core/Data/Player.h"
+#include "core/Haptic/HapticController.h"
 #include "core/Utilities/Constants/SoundName.h"
 #include "core/Utilities/GlobalFunction.h"
 #include "core/Utilities/Notification/NotificationCenter.h"

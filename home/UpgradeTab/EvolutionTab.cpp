@@ -2,9 +2,8 @@
 
 #include <string>
 
-#include "battle/Haptic/HapticController.h"
-#include "core/Data/DesignTableOf.h"
 #include "core/Data/Player.h"
+#include "core/Haptic/HapticController.h"
 #include "core/Scenes/PopupManager.h"
 #include "core/UI/Sprites/SpriteHelper.h"
 #include "core/Utilities/Constants/HashTableData.h"
@@ -16,8 +15,9 @@
 #include "core/Utilities/Sound/SoundManager.h"
 #include "engine/scenes/SceneManager.h"
 #include "home/UpgradeTab/UpgradeWidgets.h"
-#include "popups/Timeline/TimelineReward.h"
+#include "rules/GameData/DesignTableOf.h"
 #include "services/Tracking/FirebaseManager.h"
+#include "widgets/Rows/TimelineReward.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include "core/Utilities/Notification/NotificationCenter.h"
 #include "core/Utilities/Sound/SoundManager.h"
 #include "engine/scenes/SceneManager.h"
-#include "home/Common/ImageSpriteLoad.h"
 #include "home/UpgradeTab/UpgradeWidgets.h"
 #include "rules/GameData/AgeData.h"
+#include "widgets/Common/ImageSpriteLoad.h"
 
 namespace {
 

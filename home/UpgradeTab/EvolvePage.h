@@ -2,6 +2,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/UI/WidgetBuild.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Transform.h"
@@ -9,8 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "home/Common/WidgetBuild.h"
-#include "home/UI/TabController/IUITabContentDelegate.h"
+#include "widgets/UI/TabController/IUITabContentDelegate.h"
 
 struct AgeData;
 

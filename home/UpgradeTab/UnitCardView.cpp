@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "core/Data/DesignTableOf.h"
 #include "core/Data/Player.h"
 #include "core/UI/Sprites/IconHelper.h"
 #include "core/Utilities/Constants/ButtonName.h"
@@ -13,8 +12,9 @@
 #include "core/Utilities/Notification/NotificationCenter.h"
 #include "core/Utilities/Sound/SoundManager.h"
 #include "engine/core/GameObject.h"
-#include "home/Common/ImageSpriteLoad.h"
 #include "home/UpgradeTab/UpgradeWidgets.h"
+#include "rules/GameData/DesignTableOf.h"
+#include "widgets/Common/ImageSpriteLoad.h"
 
 namespace {
 

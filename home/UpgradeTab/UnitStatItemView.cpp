@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "core/Data/DesignTableOf.h"
 #include "core/Data/Player.h"
 #include "core/Utilities/Localization/LocalizationUtils.h"
 #include "engine/content/ContentLoader.h"
+#include "rules/GameData/DesignTableOf.h"
 
 engine::Task<void> UnitStatItemView::SetData(int unitId) {
   if (timelineText)

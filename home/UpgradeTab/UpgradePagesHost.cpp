@@ -1,9 +1,9 @@
 #include "home/UpgradeTab/UpgradePagesHost.h"
 
+#include "core/UI/WidgetBuild.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Toggle.h"
-#include "home/Common/WidgetBuild.h"
-#include "home/UI/Widgets/HoldClickableButton.h"
+#include "widgets/UI/Widgets/HoldClickableButton.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include "engine/core/Handle.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
-#include "home/UI/TabController/IUITabContentDelegate.h"
-#include "home/UI/TabController/UITabController.h"
+#include "widgets/UI/TabController/IUITabContentDelegate.h"
+#include "widgets/UI/TabController/UITabController.h"
 
 // What the campaign's upgrade tab and the monster event's share: a bar of its own with the evolution page (0) and
 // the enhance page (1), hooked once when first started; a reload posts the page's red dots and opens the enhance

@@ -1,13 +1,13 @@
 #include <string>
 
+#include "core/UI/WidgetBuild.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Toggle.h"
-#include "home/Common/WidgetBuild.h"
 #include "home/Locks/SoftTutorial.h"
-#include "home/UI/Widgets/HoldClickableButton.h"
 #include "home/UpgradeTab/EnhanceTab.h"
 #include "home/UpgradeTab/EvolutionTab.h"
 #include "home/UpgradeTab/UpgradeTab.h"
+#include "widgets/UI/Widgets/HoldClickableButton.h"
 
 // The upgrade page's objects, by name under "UpgradeTab":
 //   TabBar with the buttons TabEvolution and TabEnhance (toggles with their Name text), ContentView with the pages

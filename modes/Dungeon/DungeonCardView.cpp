@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "core/Data/DesignTableOf.h"
 #include "core/Data/Player.h"
 #include "core/Utilities/Constants/NT.h"
 #include "core/Utilities/Notification/NotificationCenter.h"
 #include "core/Utilities/TextFormat.h"
 #include "engine/scenes/SceneManager.h"
+#include "rules/GameData/DesignTableOf.h"
 #include "rules/GameData/DungeonConfig.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include "modes/Dungeon/DungeonMode.h"
 
-#include "core/Data/DesignTableOf.h"
 #include "core/Data/Player.h"
 #include "core/Utilities/Constants/SceneName.h"
+#include "rules/GameData/DesignTableOf.h"
 
 int DungeonMode::ModeId() const { return Data().dungeonModeId; }
 

@@ -12,7 +12,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/ui/Image.h"
-#include "modes/Common/RewardAdFor.h"
+#include "services/Mediation/RewardAdFor.h"
 
 namespace {
 

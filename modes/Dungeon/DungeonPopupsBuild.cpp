@@ -1,8 +1,8 @@
 #include <string>
 
 #include "core/UI/Sprites/IconHelper.h"
+#include "core/UI/WidgetBuild.h"
 #include "engine/core/GameObject.h"
-#include "home/Common/WidgetBuild.h"
 #include "modes/Dungeon/BossModeInfoPopup.h"
 #include "modes/Dungeon/LegendModeInfoPopup.h"
 #include "modes/Dungeon/ZombieModeInfoPopup.h"

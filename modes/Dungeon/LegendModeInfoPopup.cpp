@@ -8,7 +8,7 @@
 #include "core/Utilities/TextFormat.h"
 #include "engine/core/GameObject.h"
 #include "engine/scenes/SceneManager.h"
-#include "home/Common/ImageSpriteLoad.h"
+#include "widgets/Common/ImageSpriteLoad.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <exception>
 
 #include "battle/GameServices/GameServices.h"
-#include "battle/Haptic/HapticController.h"
 #include "battle/TowerLogic/TowerController.h"
 #include "core/Data/Player.h"
+#include "core/Haptic/HapticController.h"
 #include "core/Utilities/Constants/SoundName.h"
 #include "core/Utilities/Sound/SoundManager.h"
 #include "engine/core/Debug.h"

@@ -3,10 +3,9 @@
 #include <string>
 
 #include "battle/GameServices/GameServices.h"
-#include "battle/Haptic/HapticController.h"
 #include "battle/TowerLogic/TowerController.h"
-#include "core/Data/DesignTableOf.h"
 #include "core/Data/Player.h"
+#include "core/Haptic/HapticController.h"
 #include "core/UI/Sprites/IconHelper.h"
 #include "core/UI/Sprites/SpriteAssetsLoader.h"
 #include "core/Utilities/Constants/ButtonName.h"
@@ -16,6 +15,7 @@
 #include "core/Utilities/Notification/NotificationCenter.h"
 #include "core/Utilities/Sound/SoundManager.h"
 #include "engine/core/GameObject.h"
+#include "rules/GameData/DesignTableOf.h"
 #include "rules/Quest/QuestHelper.h"
 
 namespace {

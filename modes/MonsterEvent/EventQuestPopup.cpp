@@ -1,7 +1,7 @@
 #include "modes/MonsterEvent/EventQuestPopup.h"
 
-#include "core/Data/DesignTableOf.h"
 #include "core/Data/Player.h"
+#include "core/UI/WidgetBuild.h"
 #include "core/Utilities/Constants/NT.h"
 #include "core/Utilities/Constants/SceneName.h"
 #include "core/Utilities/Constants/TimeConstant.h"
@@ -11,9 +11,9 @@
 #include "core/Utilities/TextFormat.h"
 #include "engine/core/GameObject.h"
 #include "engine/scenes/SceneManager.h"
-#include "home/Common/ImageSpriteLoad.h"
-#include "home/Common/WidgetBuild.h"
-#include "home/Rows/EventQuestItemView.h"
+#include "rules/GameData/DesignTableOf.h"
+#include "widgets/Common/ImageSpriteLoad.h"
+#include "widgets/Rows/EventQuestItemView.h"
 
 // The hub's objects, by name under its root: ClosePanel, CloseButton, ScrollRect with its Content (one
 // EventQuestItemView row per quest), EnterButton, ExitButton, EventProgress, EventDuration (texts), PopUpIcon.

@@ -4,6 +4,7 @@
 
 #include "battle/GameServices/GameServices.h"
 #include "core/Data/Player.h"
+#include "core/UI/WidgetBuild.h"
 #include "core/Utilities/Constants/HashTableData.h"
 #include "core/Utilities/Constants/NT.h"
 #include "core/Utilities/Constants/SceneName.h"
@@ -14,8 +15,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/ui/Text.h"
-#include "home/Common/BattleCoinConversion.h"
-#include "home/Common/WidgetBuild.h"
+#include "widgets/Common/BattleCoinConversion.h"
 
 MonsterBattleTab* MonsterBattleTab::Build(engine::Transform* parent) {
   auto* page = AddWidget<MonsterBattleTab>(parent, "MonsterBattleTab");

@@ -6,7 +6,7 @@
 #include "engine/core/Handle.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "home/UI/TabController/IUITabContentDelegate.h"
+#include "widgets/UI/TabController/IUITabContentDelegate.h"
 
 // The battle page of the monster event's home screen: the event enemy age to fight with its arrows, the two event
 // bases, the settings, the start of an event battle, and the coins of the battle just played turned into monster

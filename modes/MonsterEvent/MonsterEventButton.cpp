@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/Data/Player.h"
+#include "core/UI/WidgetBuild.h"
 #include "core/Utilities/Constants/NT.h"
 #include "core/Utilities/Constants/SceneName.h"
 #include "core/Utilities/Constants/SoundName.h"
@@ -11,7 +12,6 @@
 #include "core/Utilities/Sound/SoundManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/scenes/SceneManager.h"
-#include "home/Common/WidgetBuild.h"
 #include "rules/Quest/QuestHelper.h"
 
 MonsterEventButton* MonsterEventButton::Build(engine::Transform* parent) {

@@ -9,9 +9,9 @@
 #include "core/Utilities/Localization/LocalizationUtils.h"
 #include "core/Utilities/Sound/SoundManager.h"
 #include "engine/scenes/SceneManager.h"
-#include "modes/Common/RewardAdFor.h"
 #include "rules/Stat/StatHelper.h"
 #include "services/Mediation/AdsManager.h"
+#include "services/Mediation/RewardAdFor.h"
 #include "services/Tracking/RemoteConfigInterstitialUtils.h"
 
 namespace {

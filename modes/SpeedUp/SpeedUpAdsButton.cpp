@@ -6,9 +6,9 @@
 #include "core/Utilities/Notification/NotificationCenter.h"
 #include "core/Utilities/Sound/SoundManager.h"
 #include "engine/core/GameObject.h"
-#include "modes/Common/RewardAdFor.h"
-#include "popups/Store/StoreHelper.h"
+#include "rules/Store/StoreHelper.h"
 #include "services/Mediation/AdsManager.h"
+#include "services/Mediation/RewardAdFor.h"
 
 void SpeedUpAdsButton::Awake() {
   if (button) button->onClick.AddListener([this] { OnClick(); }, this);

@@ -2,16 +2,16 @@
 
 #include <string>
 
-#include "core/Data/DesignTableOf.h"
 #include "core/Data/Player.h"
+#include "core/UI/WidgetBuild.h"
 #include "core/Utilities/GlobalFunction.h"
 #include "core/Utilities/Localization/LocalizationUtils.h"
 #include "core/Utilities/Localization/LocalizeKeys.h"
 #include "core/Utilities/NumberExtensions.h"
 #include "core/Utilities/TextFormat.h"
-#include "home/Common/WidgetBuild.h"
 #include "popups/Rune/RarityRates.h"
 #include "rules/Equipment/EqmHelper.h"
+#include "rules/GameData/DesignTableOf.h"
 
 namespace {
 

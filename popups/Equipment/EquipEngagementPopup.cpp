@@ -1,14 +1,14 @@
 #include "popups/Equipment/EquipEngagementPopup.h"
 
 #include "core/Data/Player.h"
+#include "core/UI/WidgetBuild.h"
 #include "core/Utilities/Constants/NT.h"
 #include "core/Utilities/Constants/SoundName.h"
 #include "core/Utilities/Notification/NotificationCenter.h"
 #include "core/Utilities/Sound/SoundManager.h"
 #include "engine/scenes/SceneManager.h"
-#include "home/Common/ButtonState.h"
-#include "home/Common/WidgetBuild.h"
 #include "rules/Equipment/EqmHelper.h"
+#include "widgets/Common/ButtonState.h"
 
 engine::Controller* EquipEngagementPopup::Build(engine::GameObject& root) {
   auto* popup = root.AddComponent<EquipEngagementPopup>();

@@ -2,14 +2,14 @@
 
 #include <string>
 
-#include "battle/PoolManager/PoolManager.h"
 #include "core/Data/Player.h"
+#include "core/Pool/PoolManager.h"
+#include "core/UI/WidgetBuild.h"
 #include "core/Utilities/Constants/NT.h"
 #include "core/Utilities/GlobalFunction.h"
 #include "core/Utilities/Localization/LocalizationUtils.h"
 #include "core/Utilities/Localization/LocalizeKeys.h"
 #include "core/Utilities/Notification/NotificationCenter.h"
-#include "home/Common/WidgetBuild.h"
 #include "rules/Equipment/EqmHelper.h"
 #include "rules/Equipment/EqmTypeBadge.h"
 

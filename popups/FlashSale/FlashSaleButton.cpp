@@ -5,7 +5,7 @@
 #include "core/Utilities/Constants/SoundName.h"
 #include "core/Utilities/Sound/SoundManager.h"
 #include "engine/scenes/SceneManager.h"
-#include "popups/Store/StoreHelper.h"
+#include "rules/Store/StoreHelper.h"
 
 FlashSaleButton::FlashSaleButton()
     : OfferButton([this] {

@@ -1,6 +1,7 @@
 #include "popups/FlashSale/FlashSalePremiumButton.h"
 
 #include "core/Data/Player.h"
+#include "core/UI/WidgetBuild.h"
 #include "core/Utilities/Constants/GameConfigUtils.h"
 #include "core/Utilities/Constants/NT.h"
 #include "core/Utilities/Constants/SceneName.h"
@@ -8,10 +9,9 @@
 #include "core/Utilities/Notification/NotificationCenter.h"
 #include "core/Utilities/Sound/SoundManager.h"
 #include "engine/scenes/SceneManager.h"
-#include "home/Common/WidgetBuild.h"
 #include "popups/Hero/HeroHelper.h"
-#include "popups/Store/StoreHelper.h"
 #include "rules/Skill/SkillHelper.h"
+#include "rules/Store/StoreHelper.h"
 
 FlashSalePremiumButton::FlashSalePremiumButton()
     : OfferButton([this] {

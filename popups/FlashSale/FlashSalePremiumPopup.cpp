@@ -1,11 +1,11 @@
 #include "popups/FlashSale/FlashSalePremiumPopup.h"
 
 #include "core/Data/Player.h"
+#include "core/UI/WidgetBuild.h"
 #include "core/Utilities/Constants/GameConfigUtils.h"
-#include "home/Common/WidgetBuild.h"
-#include "popups/Store/StoreHelper.h"
 #include "popups/Store/StorePurchase.h"
 #include "rules/Skill/SkillHelper.h"
+#include "rules/Store/StoreHelper.h"
 
 engine::Controller* FlashSalePremiumPopup::Build(engine::GameObject& root) {
   auto* popup = root.AddComponent<FlashSalePremiumPopup>();

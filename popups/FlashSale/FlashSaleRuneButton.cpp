@@ -7,7 +7,7 @@
 #include "core/Utilities/Notification/NotificationCenter.h"
 #include "core/Utilities/Sound/SoundManager.h"
 #include "engine/scenes/SceneManager.h"
-#include "popups/Store/StoreHelper.h"
+#include "rules/Store/StoreHelper.h"
 
 FlashSaleRuneButton::FlashSaleRuneButton(FlashSalePackType offerKind)
     : OfferButton([this] {

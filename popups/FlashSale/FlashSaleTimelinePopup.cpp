@@ -2,9 +2,9 @@
 
 #include "core/Data/Player.h"
 #include "core/UI/RewardVisual/ResourceVisualDisplayer.h"
-#include "home/Common/WidgetBuild.h"
-#include "popups/Store/StoreHelper.h"
+#include "core/UI/WidgetBuild.h"
 #include "popups/Store/StorePurchase.h"
+#include "rules/Store/StoreHelper.h"
 
 engine::Controller* FlashSaleTimelinePopup::Build(engine::GameObject& root) {
   auto* popup = root.AddComponent<FlashSaleTimelinePopup>();

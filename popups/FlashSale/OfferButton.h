@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/UI/WidgetBuild.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
@@ -9,7 +10,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "home/Common/WidgetBuild.h"
 #include "popups/FlashSale/OfferCountdown.h"
 
 // What the battle page's offer buttons share: the time label counting the offer down, the tap, and the listeners

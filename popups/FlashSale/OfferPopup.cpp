@@ -1,10 +1,10 @@
 #include "popups/FlashSale/OfferPopup.h"
 
+#include "core/UI/WidgetBuild.h"
 #include "core/Utilities/Constants/TimeConstant.h"
 #include "core/Utilities/Localization/LocalizationUtils.h"
 #include "core/Utilities/Localization/LocalizeKeys.h"
 #include "engine/scenes/SceneManager.h"
-#include "home/Common/WidgetBuild.h"
 
 OfferPopup::OfferPopup()
     : countdown(

@@ -1,12 +1,12 @@
 #include "popups/FlashSale/RuneFlashSaleOnePopup.h"
 
 #include "core/Data/Player.h"
+#include "core/UI/WidgetBuild.h"
 #include "core/Utilities/Localization/LocalizationUtils.h"
 #include "core/Utilities/TextFormat.h"
-#include "home/Common/WidgetBuild.h"
-#include "popups/Store/StoreHelper.h"
 #include "popups/Store/StorePurchase.h"
 #include "rules/Rune/RuneHelper.h"
+#include "rules/Store/StoreHelper.h"
 
 template <class P>
 P* RuneFlashSaleOnePopup::BuildFixed(engine::GameObject& root, const std::vector<std::string>& icons, bool cards) {

@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "core/Data/Player.h"
+#include "core/UI/WidgetBuild.h"
 #include "core/Utilities/Constants/NT.h"
 #include "core/Utilities/Notification/NotificationCenter.h"
-#include "home/Common/WidgetBuild.h"
 #include "popups/FlashSale/RuneFlashSaleOnePopup.h"
-#include "popups/Store/StoreHelper.h"
 #include "popups/Store/StorePurchase.h"
 #include "rules/Rune/RuneHelper.h"
+#include "rules/Store/StoreHelper.h"
 
 namespace {
 

@@ -1,4 +1,3 @@
-#include "core/Data/DesignTableOf.h"
 #include "core/Data/RecordHooks.h"
 #include "core/Data/UserInfo.h"
 #include "core/Time/TimeManager.h"
@@ -7,7 +6,8 @@
 #include "core/Utilities/Constants/NT.h"
 #include "core/Utilities/Constants/TimeConstant.h"
 #include "core/Utilities/Notification/NotificationCenter.h"
-#include "popups/Store/StoreHelper.h"
+#include "rules/GameData/DesignTableOf.h"
+#include "rules/Store/StoreHelper.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include "popups/Hero/HeroEngagementPopup.h"
 
 #include "core/Data/Player.h"
+#include "core/UI/WidgetBuild.h"
 #include "core/Utilities/Constants/NT.h"
 #include "core/Utilities/Notification/NotificationCenter.h"
 #include "engine/scenes/SceneManager.h"
-#include "home/Common/WidgetBuild.h"
 #include "popups/Hero/HeroHelper.h"
 #include "popups/Hero/HeroTexts.h"
 

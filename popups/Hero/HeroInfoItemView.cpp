@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/Data/Player.h"
+#include "core/UI/WidgetBuild.h"
 #include "core/Utilities/Constants/SceneName.h"
 #include "core/Utilities/Constants/SoundName.h"
 #include "core/Utilities/Localization/LocalizationUtils.h"
@@ -10,7 +11,6 @@
 #include "core/Utilities/Sound/SoundManager.h"
 #include "engine/content/ContentLoader.h"
 #include "engine/scenes/SceneManager.h"
-#include "home/Common/WidgetBuild.h"
 #include "popups/Hero/HeroHelper.h"
 
 void HeroInfoItemView::Build(engine::GameObject& root) {

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "battle/PoolManager/PoolManager.h"
-#include "core/Data/DesignTableOf.h"
 #include "core/Data/Player.h"
+#include "core/Pool/PoolManager.h"
 #include "core/UI/Sprites/IconHelper.h"
+#include "core/UI/WidgetBuild.h"
 #include "core/Utilities/Constants/ButtonName.h"
 #include "core/Utilities/Constants/NT.h"
 #include "core/Utilities/Constants/SceneName.h"
@@ -13,9 +13,9 @@
 #include "core/Utilities/Localization/LocalizeKeys.h"
 #include "core/Utilities/Notification/NotificationCenter.h"
 #include "engine/scenes/SceneManager.h"
-#include "home/Common/WidgetBuild.h"
 #include "popups/Hero/HeroHelper.h"
 #include "popups/Hero/HeroTexts.h"
+#include "rules/GameData/DesignTableOf.h"
 #include "rules/GameData/HeroDataConfig.h"
 
 engine::Controller* HeroInfoPopup::Build(engine::GameObject& root) {

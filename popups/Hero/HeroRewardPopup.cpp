@@ -1,11 +1,11 @@
 #include "popups/Hero/HeroRewardPopup.h"
 
-#include "battle/PoolManager/PoolManager.h"
+#include "core/Pool/PoolManager.h"
+#include "core/UI/WidgetBuild.h"
 #include "core/Utilities/Constants/NT.h"
 #include "core/Utilities/Notification/NotificationCenter.h"
 #include "core/Utilities/TextFormat.h"
 #include "engine/core/GameObject.h"
-#include "home/Common/WidgetBuild.h"
 
 engine::Controller* HeroRewardPopup::Build(engine::GameObject& root) {
   auto* popup = root.AddComponent<HeroRewardPopup>();

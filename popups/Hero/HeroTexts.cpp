@@ -1,9 +1,9 @@
 #include "popups/Hero/HeroTexts.h"
 
-#include "core/Data/DesignTableOf.h"
 #include "core/Utilities/Localization/LocalizationUtils.h"
 #include "core/Utilities/Localization/LocalizeKeys.h"
 #include "core/Utilities/TextFormat.h"
+#include "rules/GameData/DesignTableOf.h"
 #include "rules/GameData/HeroDataConfig.h"
 
 std::string HeroTexts::Name(int heroId) {

@@ -1,13 +1,13 @@
 #include "popups/LuckyWheel/LuckySpinCollectPopup.h"
 
+#include "core/UI/WidgetBuild.h"
 #include "core/Utilities/Constants/SoundName.h"
 #include "core/Utilities/Localization/LocalizationUtils.h"
 #include "core/Utilities/Sound/SoundManager.h"
-#include "home/Common/WidgetBuild.h"
-#include "home/UI/Widgets/RewardButtonAnimation.h"
-#include "modes/Common/RewardAdFor.h"
 #include "rules/Stat/StatHelper.h"
 #include "services/Mediation/AdsManager.h"
+#include "services/Mediation/RewardAdFor.h"
+#include "widgets/UI/Widgets/RewardButtonAnimation.h"
 
 engine::Controller* LuckySpinCollectPopup::Build(engine::GameObject& root) {
   auto* popup = root.AddComponent<LuckySpinCollectPopup>();

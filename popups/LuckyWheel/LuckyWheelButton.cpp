@@ -5,6 +5,7 @@
 #include "battle/GameServices/GameServices.h"
 #include "core/Data/Player.h"
 #include "core/Time/TimeManager.h"
+#include "core/UI/WidgetBuild.h"
 #include "core/Utilities/Constants/Constants.h"
 #include "core/Utilities/Constants/NT.h"
 #include "core/Utilities/Constants/SceneName.h"
@@ -15,7 +16,6 @@
 #include "core/Utilities/Sound/SoundManager.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/tasks/Awaitables.h"
-#include "home/Common/WidgetBuild.h"
 #include "rules/Common/BadgeRules.h"
 
 namespace {

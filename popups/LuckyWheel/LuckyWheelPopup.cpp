@@ -11,6 +11,7 @@
 #include "core/UI/RewardVisual/ResourceVisualDisplayer.h"
 #include "core/UI/Sprites/IconHelper.h"
 #include "core/UI/Sprites/SpriteHelper.h"
+#include "core/UI/WidgetBuild.h"
 #include "core/Utilities/Constants/ButtonName.h"
 #include "core/Utilities/Constants/Constants.h"
 #include "core/Utilities/Constants/NT.h"
@@ -25,11 +26,10 @@
 #include "engine/core/Time.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/tween/TransformTweens.h"
-#include "home/Common/WidgetBuild.h"
-#include "modes/Common/RewardAdFor.h"
 #include "popups/LuckyWheel/LuckySpinCollectPopup.h"
 #include "popups/LuckyWheel/LuckyWheelPrize.h"
 #include "services/Mediation/AdsManager.h"
+#include "services/Mediation/RewardAdFor.h"
 
 namespace {
 

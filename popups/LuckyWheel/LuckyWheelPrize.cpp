@@ -4,9 +4,9 @@
 #include <stdexcept>
 #include <string>
 
-#include "core/Data/DesignTableOf.h"
 #include "core/Data/UserInfo.h"
 #include "engine/core/Random.h"
+#include "rules/GameData/DesignTableOf.h"
 #include "rules/GameData/TimelineConfig.h"
 #include "rules/GameData/UnitStatConfig.h"
 #include "rules/GameData/UpgradeConfig.h"

@@ -3,12 +3,12 @@
 #include <string>
 
 #include "core/Data/Player.h"
+#include "core/UI/WidgetBuild.h"
 #include "core/Utilities/Constants/Constants.h"
 #include "core/Utilities/Constants/SoundName.h"
 #include "core/Utilities/Localization/LocalizationUtils.h"
 #include "core/Utilities/Sound/SoundManager.h"
 #include "engine/content/ContentLoader.h"
-#include "home/Common/WidgetBuild.h"
 #include "popups/Hero/HeroHelper.h"
 
 void HeroItemViewMission::RegisterTemplate() {

@@ -6,6 +6,7 @@
 #include "core/Data/Player.h"
 #include "core/Time/TimeManager.h"
 #include "core/UI/Toast/ToastManager.h"
+#include "core/UI/WidgetBuild.h"
 #include "core/Utilities/Constants/NT.h"
 #include "core/Utilities/Constants/SceneName.h"
 #include "core/Utilities/Constants/SoundName.h"
@@ -14,7 +15,6 @@
 #include "core/Utilities/Sound/SoundManager.h"
 #include "core/Utilities/TextFormat.h"
 #include "engine/scenes/SceneManager.h"
-#include "home/Common/WidgetBuild.h"
 #include "popups/Mission/MissionRules.h"
 #include "popups/Mission/MissionStartedPopup.h"
 

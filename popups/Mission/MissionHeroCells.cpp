@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "battle/PoolManager/PoolManager.h"
+#include "core/Pool/PoolManager.h"
 #include "core/Utilities/Constants/Constants.h"
 
 void MissionHeroCells::Add(engine::CancellationToken ownerDestroyed, Ready ready) {

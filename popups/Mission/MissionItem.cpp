@@ -1,6 +1,7 @@
 #include "popups/Mission/MissionItem.h"
 
 #include "core/Data/Player.h"
+#include "core/UI/WidgetBuild.h"
 #include "core/Utilities/Constants/NT.h"
 #include "core/Utilities/Constants/SceneName.h"
 #include "core/Utilities/Constants/SoundName.h"
@@ -9,7 +10,6 @@
 #include "core/Utilities/Sound/SoundManager.h"
 #include "core/Utilities/TextFormat.h"
 #include "engine/scenes/SceneManager.h"
-#include "home/Common/WidgetBuild.h"
 #include "popups/Mission/MissionRules.h"
 
 MissionPlayer* MissionItemData::Record(UserInfo& user) const { return user.MissionsPlayer.Find(SlotIndex); }

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "core/Data/Player.h"
+#include "core/UI/WidgetBuild.h"
 #include "core/Utilities/Constants/NT.h"
 #include "core/Utilities/Notification/NotificationCenter.h"
-#include "home/Common/WidgetBuild.h"
 #include "popups/Mission/MissionRules.h"
 #include "rules/Common/BadgeRules.h"
 #include "rules/GameData/ConfigDataManager.h"

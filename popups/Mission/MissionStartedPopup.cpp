@@ -1,12 +1,12 @@
 #include "popups/Mission/MissionStartedPopup.h"
 
 #include "core/Data/Player.h"
+#include "core/UI/WidgetBuild.h"
 #include "core/Utilities/Constants/HashTableData.h"
 #include "core/Utilities/Constants/NT.h"
 #include "core/Utilities/Constants/SoundName.h"
 #include "core/Utilities/Notification/NotificationCenter.h"
 #include "core/Utilities/Sound/SoundManager.h"
-#include "home/Common/WidgetBuild.h"
 #include "popups/Mission/MissionRules.h"
 
 engine::Controller* MissionStartedPopup::Build(engine::GameObject& root) {

@@ -1,8 +1,8 @@
 #include "popups/Notice/ComingSoonPopup.h"
 
+#include "core/UI/WidgetBuild.h"
 #include "core/Utilities/Localization/LocalizationUtils.h"
 #include "core/Utilities/Localization/LocalizeKeys.h"
-#include "home/Common/WidgetBuild.h"
 
 ComingSoonPopup* ComingSoonPopup::Build(engine::Transform* parent) {
   auto* popup = AddWidget<ComingSoonPopup>(parent, "ComingSoonPopup");

@@ -1,8 +1,8 @@
 #include "popups/Notice/InternetRequiredPopup.h"
 
+#include "core/UI/WidgetBuild.h"
 #include "core/Utilities/Localization/LocalizationUtils.h"
 #include "core/Utilities/Localization/LocalizeKeys.h"
-#include "home/Common/WidgetBuild.h"
 
 engine::Controller* InternetRequiredPopup::Build(engine::GameObject& root) {
   auto* popup = root.AddComponent<InternetRequiredPopup>();

@@ -1,9 +1,9 @@
 #include "popups/Notice/RateUsPopup.h"
 
 #include "core/Data/Player.h"
+#include "core/UI/WidgetBuild.h"
 #include "core/Utilities/Localization/LocalizationUtils.h"
 #include "core/Utilities/Localization/LocalizeKeys.h"
-#include "home/Common/WidgetBuild.h"
 #include "services/Rating/RatingHelper.h"
 
 engine::Controller* RateUsPopup::Build(engine::GameObject& root) {

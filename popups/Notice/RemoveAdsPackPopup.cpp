@@ -3,9 +3,9 @@
 #include <string>
 
 #include "core/Data/Player.h"
+#include "core/UI/WidgetBuild.h"
 #include "engine/scenes/SceneManager.h"
-#include "home/Common/WidgetBuild.h"
-#include "popups/Store/StoreHelper.h"
+#include "rules/Store/StoreHelper.h"
 
 engine::Controller* RemoveAdsPackPopup::Build(engine::GameObject& root) {
   auto* popup = root.AddComponent<RemoveAdsPackPopup>();

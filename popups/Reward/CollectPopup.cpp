@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/UI/WidgetBuild.h"
 #include "core/Utilities/Constants/SoundName.h"
 #include "core/Utilities/Localization/LocalizationUtils.h"
 #include "core/Utilities/Localization/LocalizeKeys.h"
@@ -11,7 +12,6 @@
 #include "core/Utilities/TextFormat.h"
 #include "engine/core/Debug.h"
 #include "engine/scenes/SceneManager.h"
-#include "home/Common/WidgetBuild.h"
 
 namespace {
 

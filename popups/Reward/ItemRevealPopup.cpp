@@ -1,7 +1,7 @@
 #include "popups/Reward/ItemRevealPopup.h"
 
+#include "core/UI/WidgetBuild.h"
 #include "core/Utilities/GlobalFunction.h"
-#include "home/Common/WidgetBuild.h"
 
 void ItemRevealPopup::BuildLayout(engine::GameObject& root, ItemRevealPopup& popup) {
   AddCloseControls(popup);

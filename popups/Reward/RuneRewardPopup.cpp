@@ -5,7 +5,7 @@
 #include "core/Data/Player.h"
 #include "core/Utilities/Constants/SceneName.h"
 #include "engine/scenes/SceneManager.h"
-#include "home/Rows/RuneItemView.h"
+#include "widgets/Rows/RuneItemView.h"
 
 engine::Controller* RuneRewardPopup::Build(engine::GameObject& root) {
   auto* popup = root.AddComponent<RuneRewardPopup>();

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "home/Common/WidgetBuild.h"
+#include "core/UI/WidgetBuild.h"
 
 engine::Controller* SkillRewardPopup::Build(engine::GameObject& root) {
   auto* popup = root.AddComponent<SkillRewardPopup>();

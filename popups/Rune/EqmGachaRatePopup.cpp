@@ -3,14 +3,14 @@
 #include <stdexcept>
 #include <string>
 
-#include "core/Data/DesignTableOf.h"
 #include "core/Data/Player.h"
+#include "core/UI/WidgetBuild.h"
 #include "core/Utilities/GlobalFunction.h"
 #include "core/Utilities/TextFormat.h"
 #include "engine/core/Debug.h"
-#include "home/Common/WidgetBuild.h"
 #include "popups/Rune/RarityRates.h"
 #include "popups/Rune/RateWidgets.h"
+#include "rules/GameData/DesignTableOf.h"
 #include "rules/GameData/EquipmentDataConfig.h"
 
 engine::Controller* EqmGachaRatePopup::Build(engine::GameObject& root) {

@@ -1,11 +1,11 @@
 #pragma once
 #include <string>
 
+#include "core/UI/WidgetBuild.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "home/Common/WidgetBuild.h"
 
 // The widgets the draw-rate popups share: LevelText, the rarity labels GreyText, BlueText, PurpleText, GoldText
 // and their rates GreyRate, BlueRate, PurpleRate, GoldRate.

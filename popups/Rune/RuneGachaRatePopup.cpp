@@ -1,13 +1,13 @@
 #include "popups/Rune/RuneGachaRatePopup.h"
 
-#include "core/Data/DesignTableOf.h"
 #include "core/Data/Player.h"
+#include "core/UI/WidgetBuild.h"
 #include "core/Utilities/Constants/SoundName.h"
 #include "core/Utilities/Localization/LocalizationUtils.h"
 #include "core/Utilities/Sound/SoundManager.h"
-#include "home/Common/WidgetBuild.h"
 #include "popups/Rune/RarityRates.h"
 #include "popups/Rune/RateWidgets.h"
+#include "rules/GameData/DesignTableOf.h"
 #include "rules/Rune/RuneHelper.h"
 
 RuneGachaRatePopup* RuneGachaRatePopup::Build(engine::Transform* parent) {

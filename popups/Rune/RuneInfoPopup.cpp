@@ -3,9 +3,9 @@
 #include <cmath>
 #include <string>
 
-#include "core/Data/DesignTableOf.h"
 #include "core/Data/Player.h"
 #include "core/UI/Sprites/IconHelper.h"
+#include "core/UI/WidgetBuild.h"
 #include "core/Utilities/Constants/ButtonName.h"
 #include "core/Utilities/Constants/NT.h"
 #include "core/Utilities/Constants/SoundName.h"
@@ -15,10 +15,10 @@
 #include "core/Utilities/Notification/NotificationCenter.h"
 #include "core/Utilities/Sound/SoundManager.h"
 #include "core/Utilities/TextFormat.h"
-#include "home/Common/WidgetBuild.h"
 #include "popups/Rune/RarityRates.h"
-#include "popups/Rune/RuneInfoData.h"
+#include "rules/GameData/DesignTableOf.h"
 #include "rules/Rune/RuneHelper.h"
+#include "widgets/Rows/RuneInfoData.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "engine/scenes/Controller.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "home/Rows/RuneItemView.h"
+#include "widgets/Rows/RuneItemView.h"
 
 // One owned rune: its card, name, rarity, description and option values, with the gain of the next level while
 // it can level up. Levelling up is free once the rune holds enough fragments. Opened with a RuneInfoData; without

@@ -1,9 +1,9 @@
 #include "popups/Rune/RuneTotalBoostPopup.h"
 
-#include "home/Common/StatBoostText.h"
-#include "home/Common/WidgetBuild.h"
+#include "core/UI/WidgetBuild.h"
 #include "popups/Rune/RateWidgets.h"
 #include "rules/Stat/StatHelper.h"
+#include "widgets/Common/StatBoostText.h"
 
 RuneTotalBoostPopup* RuneTotalBoostPopup::Build(engine::Transform* parent) {
   auto* popup = AddWidget<RuneTotalBoostPopup>(parent, "RuneTotalBoostPopup");

@@ -1,8 +1,8 @@
 #include "popups/Settings/ConfirmPopup.h"
 
+#include "core/UI/WidgetBuild.h"
 #include "core/Utilities/Localization/LocalizationUtils.h"
 #include "engine/scenes/SceneManager.h"
-#include "home/Common/WidgetBuild.h"
 
 engine::Controller* ConfirmPopup::Build(engine::GameObject& root) {
   auto* popup = root.AddComponent<ConfirmPopup>();

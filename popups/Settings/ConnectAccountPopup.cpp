@@ -7,6 +7,7 @@
 #include "core/UI/LoadingScreen.h"
 #include "core/UI/Popup/ConfirmPopupData.h"
 #include "core/UI/Toast/ToastManager.h"
+#include "core/UI/WidgetBuild.h"
 #include "core/Utilities/Constants/NT.h"
 #include "core/Utilities/Constants/SceneName.h"
 #include "core/Utilities/Localization/LocalizationUtils.h"
@@ -15,7 +16,6 @@
 #include "engine/core/Debug.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/tasks/Tasks.h"
-#include "home/Common/WidgetBuild.h"
 #include "sdk/Sdk.h"
 #include "services/Login/LoginService.h"
 

@@ -2,9 +2,9 @@
 
 #include "core/Data/Player.h"
 #include "core/UI/Toast/ToastManager.h"
+#include "core/UI/WidgetBuild.h"
 #include "core/Utilities/Localization/LocalizationUtils.h"
 #include "core/Utilities/Localization/LocalizeKeys.h"
-#include "home/Common/WidgetBuild.h"
 #include "services/GiftCode/GiftCodeManager.h"
 
 engine::Controller* GiftCodePopup::Build(engine::GameObject& root) {

@@ -1,10 +1,10 @@
 #include "popups/Settings/LanguagePopup.h"
 
 #include "core/Data/Player.h"
+#include "core/UI/WidgetBuild.h"
 #include "core/Utilities/Constants/NT.h"
 #include "core/Utilities/Notification/NotificationCenter.h"
 #include "engine/text/Localization.h"
-#include "home/Common/WidgetBuild.h"
 
 engine::Controller* LanguagePopup::Build(engine::GameObject& root) {
   auto* popup = root.AddComponent<LanguagePopup>();

@@ -6,7 +6,7 @@
 #include "engine/core/Handle.h"
 #include "engine/scenes/Controller.h"
 #include "engine/text/Locale.h"
-#include "home/Rows/LanguageElement.h"
+#include "widgets/Rows/LanguageElement.h"
 
 // The languages the game offers, one row each, the one in use ticked. Choosing one switches the texts at once.
 class LanguagePopup : public engine::Controller {

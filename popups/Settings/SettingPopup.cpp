@@ -3,12 +3,12 @@
 #include <string>
 
 #include "core/Data/Player.h"
+#include "core/UI/WidgetBuild.h"
 #include "core/Utilities/Constants/SceneName.h"
 #include "core/Utilities/Constants/SoundName.h"
 #include "core/Utilities/Sound/SoundManager.h"
 #include "engine/device/Application.h"
 #include "engine/scenes/SceneManager.h"
-#include "home/Common/WidgetBuild.h"
 
 engine::Controller* SettingPopup::Build(engine::GameObject& root) {
   auto* popup = root.AddComponent<SettingPopup>();

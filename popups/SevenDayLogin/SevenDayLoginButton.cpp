@@ -3,9 +3,9 @@
 #include <string>
 
 #include "battle/GameServices/GameServices.h"
-#include "core/Data/DesignTableOf.h"
 #include "core/Data/Player.h"
 #include "core/Time/TimeManager.h"
+#include "core/UI/WidgetBuild.h"
 #include "core/Utilities/Constants/NT.h"
 #include "core/Utilities/Constants/SceneName.h"
 #include "core/Utilities/Constants/SoundName.h"
@@ -13,9 +13,9 @@
 #include "core/Utilities/Notification/NotificationCenter.h"
 #include "core/Utilities/Sound/SoundManager.h"
 #include "engine/scenes/SceneManager.h"
-#include "home/Common/WidgetBuild.h"
 #include "popups/SevenDayLogin/SevenDayLoginPopup.h"
 #include "rules/Common/BadgeRules.h"
+#include "rules/GameData/DesignTableOf.h"
 #include "rules/GameData/SevenDayLoginConfig.h"
 
 SevenDayLoginButton* SevenDayLoginButton::Build(engine::Transform* parent) {

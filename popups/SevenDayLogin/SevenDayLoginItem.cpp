@@ -8,6 +8,7 @@
 #include "core/UI/RewardVisual/ResourceVisualDisplayer.h"
 #include "core/UI/Sprites/IconHelper.h"
 #include "core/UI/Toast/ToastManager.h"
+#include "core/UI/WidgetBuild.h"
 #include "core/Utilities/Constants/ButtonName.h"
 #include "core/Utilities/Constants/NT.h"
 #include "core/Utilities/Constants/SceneName.h"
@@ -16,7 +17,6 @@
 #include "core/Utilities/Localization/LocalizationUtils.h"
 #include "core/Utilities/Notification/NotificationCenter.h"
 #include "engine/scenes/SceneManager.h"
-#include "home/Common/WidgetBuild.h"
 #include "popups/SevenDayLogin/SevenDayLoginPopup.h"
 #include "rules/Rune/RuneHelper.h"
 

@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "core/Data/DesignTableOf.h"
 #include "core/Data/Player.h"
+#include "core/UI/WidgetBuild.h"
 #include "core/Utilities/Constants/NT.h"
 #include "core/Utilities/Notification/NotificationCenter.h"
-#include "home/Common/WidgetBuild.h"
+#include "rules/GameData/DesignTableOf.h"
 
 engine::Controller* SevenDayLoginPopup::Build(engine::GameObject& root) {
   auto* popup = root.AddComponent<SevenDayLoginPopup>();

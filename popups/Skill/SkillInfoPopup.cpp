@@ -4,6 +4,7 @@
 
 #include "core/Data/Player.h"
 #include "core/UI/Sprites/IconHelper.h"
+#include "core/UI/WidgetBuild.h"
 #include "core/Utilities/Constants/ButtonName.h"
 #include "core/Utilities/Constants/NT.h"
 #include "core/Utilities/Constants/SoundName.h"
@@ -15,7 +16,6 @@
 #include "core/Utilities/TextFormat.h"
 #include "engine/core/Debug.h"
 #include "engine/core/EnumNames.h"
-#include "home/Common/WidgetBuild.h"
 #include "rules/Skill/SkillDataUIFactory.h"
 #include "rules/Skill/SkillHelper.h"
 

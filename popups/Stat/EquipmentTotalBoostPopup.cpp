@@ -1,8 +1,8 @@
 #include "popups/Stat/EquipmentTotalBoostPopup.h"
 
 #include "core/Data/GameEnums.h"
+#include "core/UI/WidgetBuild.h"
 #include "core/Utilities/Localization/LocalizeKeys.h"
-#include "home/Common/WidgetBuild.h"
 
 namespace {
 

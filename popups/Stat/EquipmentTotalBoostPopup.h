@@ -2,7 +2,7 @@
 #include "engine/core/Handle.h"
 #include "engine/scenes/Controller.h"
 #include "home/Equipment/EquipmentBoostTab.h"
-#include "home/UI/TabController/UITabController.h"
+#include "widgets/UI/TabController/UITabController.h"
 
 // The bonuses that equipment gives, on two pages: the battle hero's (its worn items) and every unit's (all owned
 // items). It always opens on the second page.

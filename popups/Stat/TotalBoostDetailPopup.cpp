@@ -3,9 +3,9 @@
 #include <array>
 #include <utility>
 
+#include "core/UI/WidgetBuild.h"
 #include "core/Utilities/Localization/LocalizationUtils.h"
 #include "core/Utilities/Localization/LocalizeKeys.h"
-#include "home/Common/WidgetBuild.h"
 
 namespace {
 

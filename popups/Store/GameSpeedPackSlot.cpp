@@ -1,8 +1,8 @@
 #include "popups/Store/GameSpeedPackSlot.h"
 
 #include "core/Utilities/Constants/GameConfigUtils.h"
-#include "popups/Store/StoreHelper.h"
 #include "popups/Store/StorePurchase.h"
+#include "rules/Store/StoreHelper.h"
 
 void GameSpeedPackSlot::SetData() {
   if (const GameSpeedPackIAP* row = StoreHelper::GetGameSpeedPack(); row && priceTagText)

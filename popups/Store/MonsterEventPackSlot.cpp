@@ -5,8 +5,8 @@
 #include "core/Utilities/Localization/LocalizationUtils.h"
 #include "core/Utilities/Localization/LocalizeKeys.h"
 #include "core/Utilities/TextFormat.h"
-#include "popups/Store/StoreHelper.h"
 #include "popups/Store/StorePurchase.h"
+#include "rules/Store/StoreHelper.h"
 
 const MonsterEventPackIAP* MonsterEventPackSlot::Row() const {
   return big ? StoreHelper::GetBigMonsterEventPack() : StoreHelper::GetSmallMonsterEventPack();

@@ -12,8 +12,8 @@
 #include "core/Utilities/Notification/NotificationCenter.h"
 #include "core/Utilities/Sound/SoundManager.h"
 #include "core/Utilities/TextFormat.h"
-#include "popups/Store/StoreHelper.h"
 #include "popups/Store/StorePurchase.h"
+#include "rules/Store/StoreHelper.h"
 #include "services/Mediation/AdsManager.h"
 
 ResourcePackSlot::ResourcePackSlot()

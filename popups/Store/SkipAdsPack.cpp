@@ -4,8 +4,8 @@
 #include "core/Time/TimeManager.h"
 #include "core/Utilities/Localization/LocalizationUtils.h"
 #include "core/Utilities/Localization/LocalizeKeys.h"
-#include "popups/Store/StoreHelper.h"
 #include "popups/Store/StorePurchase.h"
+#include "rules/Store/StoreHelper.h"
 
 void SkipAdsPack::SetData() {
   if (const GameSkipAdsIAP* row = StoreHelper::GetSkipAdsPack(); row && priceTagText)

@@ -1,13 +1,13 @@
 #pragma once
 #include <string>
 
+#include "core/UI/WidgetBuild.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "home/Common/WidgetBuild.h"
 
 // Base of the store's pack slots: the pack's picture, its price or state, and the buy button, bound once to
 // PurchaseOnClick. The page that holds a slot shows it and hands it its pack; the slot does the rest.

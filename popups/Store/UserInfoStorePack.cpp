@@ -1,8 +1,8 @@
-#include "core/Data/DesignTableOf.h"
 #include "core/Data/UserInfo.h"
 #include "core/Utilities/Constants/GameConfigUtils.h"
-#include "popups/Store/StoreHelper.h"
+#include "rules/GameData/DesignTableOf.h"
 #include "rules/Stat/StatHelper.h"
+#include "rules/Store/StoreHelper.h"
 
 void UserInfo::InitAdsPackData() {
   for (const ResourcePackIAP& row : DesignTableOf<ShopConfig>().items)

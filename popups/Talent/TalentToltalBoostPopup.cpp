@@ -1,8 +1,8 @@
 #include "popups/Talent/TalentToltalBoostPopup.h"
 
-#include "home/Common/StatBoostText.h"
-#include "home/Common/WidgetBuild.h"
+#include "core/UI/WidgetBuild.h"
 #include "rules/Stat/StatHelper.h"
+#include "widgets/Common/StatBoostText.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "popups/Talent/UpgradeTalentNodePopup.h"
 
-#include "core/Data/DesignTableOf.h"
 #include "core/Data/Player.h"
+#include "core/UI/WidgetBuild.h"
 #include "core/Utilities/Constants/NT.h"
 #include "core/Utilities/Constants/SoundName.h"
 #include "core/Utilities/Extensions/StringExtensions.h"
@@ -10,10 +10,10 @@
 #include "core/Utilities/Notification/NotificationCenter.h"
 #include "core/Utilities/Sound/SoundManager.h"
 #include "core/Utilities/TextFormat.h"
-#include "home/Common/ButtonState.h"
-#include "home/Common/ImageSpriteLoad.h"
-#include "home/Common/WidgetBuild.h"
+#include "rules/GameData/DesignTableOf.h"
 #include "rules/Talent/TalentHelper.h"
+#include "widgets/Common/ButtonState.h"
+#include "widgets/Common/ImageSpriteLoad.h"
 
 engine::Controller* UpgradeTalentNodePopup::Build(engine::GameObject& root) {
   auto* popup = root.AddComponent<UpgradeTalentNodePopup>();

@@ -2,14 +2,14 @@
 
 #include <string>
 
-#include "core/Data/DesignTableOf.h"
 #include "core/Data/Player.h"
+#include "core/UI/WidgetBuild.h"
 #include "core/Utilities/Constants/NT.h"
 #include "core/Utilities/Constants/SceneName.h"
 #include "core/Utilities/Notification/NotificationCenter.h"
 #include "engine/scenes/SceneManager.h"
-#include "home/Common/WidgetBuild.h"
-#include "popups/Timeline/TimelineReward.h"
+#include "rules/GameData/DesignTableOf.h"
+#include "widgets/Rows/TimelineReward.h"
 
 engine::Controller* SkipTimelinePopup::Build(engine::GameObject& root) {
   auto* popup = root.AddComponent<SkipTimelinePopup>();

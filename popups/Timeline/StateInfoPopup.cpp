@@ -1,14 +1,14 @@
 #include "popups/Timeline/StateInfoPopup.h"
 
-#include "core/Data/DesignTableOf.h"
 #include "core/Data/Player.h"
 #include "core/Utilities/GlobalFunction.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/tasks/Awaitables.h"
 #include "engine/tween/UiTweens.h"
-#include "home/Rows/AgeRowTemplate.h"
-#include "home/Rows/MonsterStateInfoItemView.h"
 #include "popups/Timeline/MonsterStateInfoPopup.h"
+#include "rules/GameData/DesignTableOf.h"
+#include "widgets/Rows/AgeRowTemplate.h"
+#include "widgets/Rows/MonsterStateInfoItemView.h"
 
 namespace {
 

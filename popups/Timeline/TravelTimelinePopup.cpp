@@ -1,12 +1,12 @@
 #include "popups/Timeline/TravelTimelinePopup.h"
 
 #include "core/Data/Player.h"
+#include "core/UI/WidgetBuild.h"
 #include "core/Utilities/Localization/LocalizationUtils.h"
 #include "engine/core/Transform.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/UiTweens.h"
-#include "home/Common/WidgetBuild.h"
 
 engine::Controller* TravelTimelinePopup::Build(engine::GameObject& root) {
   auto* popup = root.AddComponent<TravelTimelinePopup>();

@@ -1,5 +1,5 @@
-#include "core/Data/DesignTableOf.h"
 #include "core/Data/UserInfo.h"
+#include "rules/GameData/DesignTableOf.h"
 
 void UserInfo::ResetDungeonDailyData(int modeId) {
   DungeonAdsData* entry = DungeonAdsSaveData.Find(modeId);

@@ -1,8 +1,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "core/Data/DesignTableOf.h"
 #include "core/Data/UserInfo.h"
+#include "rules/GameData/DesignTableOf.h"
 
 // The three dungeons share these rules over their own fields; the dungeon table holds them at fixed positions.
 namespace {

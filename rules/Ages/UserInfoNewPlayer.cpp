@@ -1,5 +1,5 @@
-#include "core/Data/DesignTableOf.h"
 #include "core/Data/UserInfo.h"
+#include "rules/GameData/DesignTableOf.h"
 
 // A new player's line-up comes from the first age of the current timeline.
 void UserInfo::InitNewPlayer() {

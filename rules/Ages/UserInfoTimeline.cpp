@@ -1,17 +1,17 @@
 #include <stdexcept>
 #include <string>
 
-#include "core/Data/DesignTableOf.h"
 #include "core/Data/Player.h"
 #include "core/Time/TimeManager.h"
 #include "core/Utilities/Constants/Constants.h"
 #include "core/Utilities/Constants/NT.h"
 #include "core/Utilities/Constants/TimeConstant.h"
 #include "core/Utilities/Notification/NotificationCenter.h"
-#include "popups/Store/StoreHelper.h"
 #include "rules/Common/FightStateHooks.h"
+#include "rules/GameData/DesignTableOf.h"
 #include "rules/GameData/DungeonHelper.h"
 #include "rules/Stat/StatHelper.h"
+#include "rules/Store/StoreHelper.h"
 
 namespace {
 

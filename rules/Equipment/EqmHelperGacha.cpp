@@ -1,11 +1,11 @@
 #include <stdexcept>
 #include <string>
 
-#include "core/Data/DesignTableOf.h"
 #include "core/Data/Player.h"
 #include "engine/core/Random.h"
 #include "rules/Common/RarityOrder.h"
 #include "rules/Equipment/EqmHelper.h"
+#include "rules/GameData/DesignTableOf.h"
 
 namespace {
 

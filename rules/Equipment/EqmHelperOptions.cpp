@@ -1,5 +1,5 @@
-#include "core/Data/DesignTableOf.h"
 #include "rules/Equipment/EqmHelper.h"
+#include "rules/GameData/DesignTableOf.h"
 
 std::vector<const EqmOptInfo*> EqmHelper::GetListPassiveOpt(int eqmId) {
   const auto& table = DesignTableOf<EquipmentDataConfig>();

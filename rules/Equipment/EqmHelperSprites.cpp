@@ -1,11 +1,11 @@
 #include <memory>
 #include <string>
 
-#include "core/Data/DesignTableOf.h"
 #include "core/Utilities/Extensions/StringExtensions.h"
 #include "core/Utilities/Singleton/Singleton.h"
 #include "engine/content/ContentLoader.h"
 #include "rules/Equipment/EqmHelper.h"
+#include "rules/GameData/DesignTableOf.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
-#include "core/Data/DesignTableOf.h"
 #include "core/Data/Player.h"
 #include "rules/Common/FragmentThreshold.h"
 #include "rules/Equipment/EqmHelper.h"
+#include "rules/GameData/DesignTableOf.h"
 
 int EqmHelper::GetRequiredFragmentToLevel(int level) {
   const auto& upgrades = DesignTableOf<EquipmentDataConfig>().eqmUpgradeConfig;

@@ -1,8 +1,8 @@
-#include "core/Data/DesignTableOf.h"
 #include "core/Data/UserInfo.h"
 #include "rules/Common/BadgeRules.h"
 #include "rules/Equipment/EqmHelper.h"
 #include "rules/Equipment/EqmTypeBadge.h"
+#include "rules/GameData/DesignTableOf.h"
 
 std::vector<int> UserInfo::GetEqmIdsByType(EqmType type) {
   const auto& table = DesignTableOf<EquipmentDataConfig>();

@@ -1,10 +1,10 @@
 #include <vector>
 
-#include "core/Data/DesignTableOf.h"
 #include "core/Data/UserInfo.h"
 #include "core/Utilities/Constants/GameConfigUtils.h"
 #include "engine/core/Random.h"
 #include "rules/Common/BadgeRules.h"
+#include "rules/GameData/DesignTableOf.h"
 
 namespace {
 constexpr std::int64_t HeroDrawPrice = 300;  // Essence

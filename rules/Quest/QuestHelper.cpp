@@ -4,9 +4,9 @@
 #include <cmath>
 #include <limits>
 
-#include "core/Data/DesignTableOf.h"
 #include "core/Data/Player.h"
 #include "engine/core/Random.h"
+#include "rules/GameData/DesignTableOf.h"
 
 namespace {
 

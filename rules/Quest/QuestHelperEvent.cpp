@@ -1,10 +1,10 @@
 #include <algorithm>
 
-#include "core/Data/DesignTableOf.h"
 #include "core/Data/Player.h"
 #include "core/UI/RewardVisual/ResourceVisualDisplayer.h"
 #include "core/UI/Toast/ToastManager.h"
 #include "core/Utilities/Constants/Constants.h"
+#include "rules/GameData/DesignTableOf.h"
 #include "rules/Quest/QuestHelper.h"
 
 void QuestHelper::GenerateListQuestEventIfNeeded() {

@@ -1,8 +1,8 @@
-#include "core/Data/DesignTableOf.h"
 #include "core/Data/Player.h"
 #include "core/Utilities/Extensions/StringExtensions.h"
 #include "core/Utilities/GlobalFunction.h"
 #include "core/Utilities/Localization/LocalizationUtils.h"
+#include "rules/GameData/DesignTableOf.h"
 #include "rules/Quest/QuestHelper.h"
 
 namespace {

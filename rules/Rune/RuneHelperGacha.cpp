@@ -1,8 +1,8 @@
 #include <limits>
 
-#include "core/Data/DesignTableOf.h"
 #include "engine/core/Random.h"
 #include "rules/Common/RarityOrder.h"
+#include "rules/GameData/DesignTableOf.h"
 #include "rules/Rune/RuneHelper.h"
 
 namespace {

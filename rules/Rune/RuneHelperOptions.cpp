@@ -1,4 +1,4 @@
-#include "core/Data/DesignTableOf.h"
+#include "rules/GameData/DesignTableOf.h"
 #include "rules/Rune/RuneHelper.h"
 
 std::vector<const OptInfo*> RuneHelper::GetListOpt(int runeId) {

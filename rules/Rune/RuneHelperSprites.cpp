@@ -1,9 +1,9 @@
 #include <string>
 
-#include "core/Data/DesignTableOf.h"
 #include "core/Utilities/GlobalFunction.h"
 #include "core/Utilities/Singleton/Singleton.h"
 #include "rules/Common/BuiltInAtlas.h"
+#include "rules/GameData/DesignTableOf.h"
 #include "rules/Rune/RuneHelper.h"
 
 namespace {

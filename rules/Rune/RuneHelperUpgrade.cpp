@@ -1,8 +1,8 @@
 #include <stdexcept>
 
-#include "core/Data/DesignTableOf.h"
 #include "core/Data/Player.h"
 #include "rules/Common/FragmentThreshold.h"
+#include "rules/GameData/DesignTableOf.h"
 #include "rules/Rune/RuneHelper.h"
 
 namespace {

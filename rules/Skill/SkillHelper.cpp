@@ -1,12 +1,12 @@
 #include "rules/Skill/SkillHelper.h"
 
-#include "core/Data/DesignTableOf.h"
 #include "core/Data/Player.h"
 #include "core/Utilities/Extensions/GameExtensions.h"
 #include "core/Utilities/GlobalFunction.h"
 #include "core/Utilities/Singleton/Singleton.h"
 #include "engine/core/Random.h"
 #include "rules/Common/BuiltInAtlas.h"
+#include "rules/GameData/DesignTableOf.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "core/Data/DesignTableOf.h"
 #include "core/Data/Player.h"
 #include "rules/Common/FragmentThreshold.h"
+#include "rules/GameData/DesignTableOf.h"
 #include "rules/Skill/SkillHelper.h"
 
 int SkillHelper::GetRequiredFragmentToLevel(int level) {

@@ -1,10 +1,10 @@
 #include <algorithm>
 
-#include "core/Data/DesignTableOf.h"
 #include "core/Data/Player.h"
 #include "core/Utilities/Constants/Constants.h"
 #include "core/Utilities/Singleton/Singleton.h"
 #include "rules/Equipment/EqmHelper.h"
+#include "rules/GameData/DesignTableOf.h"
 #include "rules/Rune/RuneHelper.h"
 #include "rules/Stat/MissingRowLog.h"
 #include "rules/Stat/StatHelper.h"

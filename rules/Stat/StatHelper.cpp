@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "core/Data/DesignTableOf.h"
 #include "core/Data/Player.h"
 #include "core/Utilities/Constants/Constants.h"
 #include "engine/core/Random.h"
 #include "rules/Common/FightStateHooks.h"
+#include "rules/GameData/DesignTableOf.h"
 #include "rules/Stat/MissingRowLog.h"
 
 namespace {

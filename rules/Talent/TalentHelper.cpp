@@ -1,9 +1,9 @@
 #include "rules/Talent/TalentHelper.h"
 
-#include "core/Data/DesignTableOf.h"
 #include "core/Data/Player.h"
 #include "core/Utilities/Extensions/GameExtensions.h"
 #include "core/Utilities/TextFormat.h"
+#include "rules/GameData/DesignTableOf.h"
 
 std::array<int, 3> TalentHelper::GetActiveLinePosArray(const TalentLineData& lineData) {
   constexpr std::array<int, 3> none{0, 0, 0}, left{1, 0, 0}, middle{0, 1, 0}, right{0, 0, 1};

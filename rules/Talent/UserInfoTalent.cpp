@@ -1,7 +1,7 @@
 #include <algorithm>
 
-#include "core/Data/DesignTableOf.h"
 #include "core/Data/UserInfo.h"
+#include "rules/GameData/DesignTableOf.h"
 #include "rules/Stat/StatHelper.h"
 #include "rules/Talent/TalentHelper.h"
 

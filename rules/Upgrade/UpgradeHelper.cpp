@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "core/Data/DesignTableOf.h"
 #include "core/Data/Player.h"
+#include "rules/GameData/DesignTableOf.h"
 
 namespace {
 

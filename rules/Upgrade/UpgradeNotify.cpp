@@ -1,6 +1,6 @@
-#include "core/Data/DesignTableOf.h"
 #include "core/Data/Player.h"
 #include "rules/Common/BadgeRules.h"
+#include "rules/GameData/DesignTableOf.h"
 #include "rules/Upgrade/UpgradeHelper.h"
 
 namespace {

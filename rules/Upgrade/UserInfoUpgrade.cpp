@@ -1,5 +1,5 @@
-#include "core/Data/UpgradeProgression.h"
 #include "core/Data/UserInfo.h"
+#include "rules/Upgrade/UpgradeProgression.h"
 
 bool UserInfo::IsMaxFoodProgression(float& foodSpeed, ResourceData& resourceData) const {
   return FoodProgression(CurFoodLevel, foodSpeed, resourceData);

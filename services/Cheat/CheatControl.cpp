@@ -8,14 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "battle/Haptic/HapticController.h"
-#include "core/Data/DesignTableOf.h"
 #include "core/Data/Player.h"
+#include "core/Haptic/HapticController.h"
+#include "core/UI/WidgetBuild.h"
 #include "core/Utilities/Constants/NT.h"
 #include "core/Utilities/Notification/NotificationCenter.h"
 #include "core/Utilities/TextFormat.h"
 #include "engine/core/Debug.h"
-#include "home/Common/WidgetBuild.h"
+#include "rules/GameData/DesignTableOf.h"
 #include "rules/GameData/EquipmentDataConfig.h"
 #include "services/Mediation/AdsManager.h"
 

@@ -5,10 +5,10 @@
 #include <limits>
 
 #include "core/Data/DataPersistenceManager.h"
-#include "core/Data/DesignTableOf.h"
 #include "core/Data/Player.h"
 #include "engine/core/Debug.h"
 #include "engine/tasks/Tasks.h"
+#include "rules/GameData/DesignTableOf.h"
 #include "rules/GameData/ShopConfig.h"
 #include "services/Tracking/FirebaseManager.h"
 

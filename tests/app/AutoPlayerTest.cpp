@@ -4,9 +4,9 @@
 #include "app/autoplay/AutoPlayer.h"
 #include "battle/GameServices/GameServices.h"
 #include "core/Data/Player.h"
-#include "core/Scenes/RootScene.h"
 #include "engine/ui/Button.h"
 #include "fixtures/TempDir.h"
+#include "startup/RootScene.h"
 
 namespace {
 

@@ -4,17 +4,17 @@
 
 #include "app/HostSession.h"
 #include "core/Data/Player.h"
-#include "core/Scenes/RootScene.h"
 #include "core/Utilities/Constants/NT.h"
 #include "core/Utilities/Constants/SceneName.h"
 #include "core/Utilities/Notification/NotificationCenter.h"
 #include "fixtures/TempDir.h"
-#include "home/Scenes/HomeScene/HomeScene.h"
-#include "home/Scenes/HomeScene/Tabs/BattleTab.h"
 #include "popups/FlashSale/FlashSaleButton.h"
 #include "popups/FlashSale/RuneFlashSaleOnePopup.h"
-#include "popups/Store/StoreHelper.h"
+#include "rules/Store/StoreHelper.h"
+#include "screens/HomeScene/HomeScene.h"
+#include "screens/HomeScene/Tabs/BattleTab.h"
 #include "sdk/Sdk.h"
+#include "startup/RootScene.h"
 
 namespace {
 

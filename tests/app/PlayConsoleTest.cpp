@@ -8,7 +8,6 @@
 #include "app/play/PlayConsole.h"
 #include "app/play/ScreenWidgets.h"
 #include "core/Data/Player.h"
-#include "core/Scenes/RootScene.h"
 #include "core/UI/Badge/UIBadge.h"
 #include "core/UI/Toast/ToastManager.h"
 #include "engine/ui/Button.h"
@@ -18,6 +17,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "fixtures/TempDir.h"
+#include "startup/RootScene.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "battle/Haptic/HapticController.h"
+#include "core/Haptic/HapticController.h"
 #include "core/Utilities/Localization/LocalizationUtils.h"
 #include "core/Utilities/Sound/SoundManager.h"
 #include "engine/anim/Material.h"

@@ -7,10 +7,10 @@
 
 #include "UnitWorld.h"
 #include "bench/support/CampaignFight.h"
-#include "core/Data/DesignTableOf.h"
 #include "core/Utilities/Constants/NT.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
+#include "rules/GameData/DesignTableOf.h"
 
 namespace unit_test {
 namespace {

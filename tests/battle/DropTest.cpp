@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "UnitWorld.h"
-#include "core/Data/DesignTableOf.h"
 #include "core/Utilities/Constants/HashTableData.h"
 #include "core/Utilities/Constants/NT.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/device/Camera.h"
+#include "rules/GameData/DesignTableOf.h"
 #include "rules/Stat/StatHelper.h"
 
 namespace unit_test {

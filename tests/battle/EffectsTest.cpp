@@ -2,7 +2,7 @@
 
 #include "battle/Effect/DestroyObjectInTime.h"
 #include "battle/Effect/ParticleFlipper.h"
-#include "battle/PoolManager/PoolManager.h"
+#include "core/Pool/PoolManager.h"
 #include "engine/anim/Animator.h"
 #include "engine/content/ContentLoader.h"
 #include "engine/core/Engine.h"

@@ -6,7 +6,7 @@
 #include "battle/HealthBar/BossHealthBarView.h"
 #include "battle/HealthBar/HealthBarView.h"
 #include "battle/HealthBar/WhiteFill.h"
-#include "battle/PoolManager/PoolManager.h"
+#include "core/Pool/PoolManager.h"
 #include "core/Utilities/Constants/NT.h"
 #include "core/Utilities/GlobalFunction.h"
 #include "core/Utilities/Notification/NotificationCenter.h"

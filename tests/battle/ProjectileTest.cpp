@@ -13,7 +13,7 @@
 #include "battle/CharacterLogic/RangeCharacter/Projectile/NormalProjectile.h"
 #include "battle/CharacterLogic/RangeCharacter/Projectile/SpawnUnitProjectile.h"
 #include "battle/CharacterLogic/RangeCharacter/Projectile/StunProjectile.h"
-#include "battle/PoolManager/PoolManager.h"
+#include "core/Pool/PoolManager.h"
 #include "core/Utilities/Constants/NT.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/content/ContentLoader.h"

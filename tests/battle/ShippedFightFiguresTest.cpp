@@ -2,8 +2,8 @@
 
 #include "UnitWorld.h"
 #include "battle/Content/ShippedFightFigures.h"
-#include "core/Data/DesignTableOf.h"
 #include "engine/content/ContentLoader.h"
+#include "rules/GameData/DesignTableOf.h"
 
 namespace unit_test {
 namespace {

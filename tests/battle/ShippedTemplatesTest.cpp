@@ -4,10 +4,10 @@
 #include <string>
 
 #include "battle/Content/ShippedTemplates.h"
+#include "battle/Content/SpineHeroAnimation.h"
 #include "battle/GameServices/GameServices.h"
 #include "battle/TowerLogic/TowerController.h"
 #include "battle/TowerLogic/TowerView.h"
-#include "core/Data/DesignTableOf.h"
 #include "core/Data/Player.h"
 #include "engine/anim/SkeletonGraphic.h"
 #include "engine/content/ContentLoader.h"
@@ -15,7 +15,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "fixtures/DesignTables.h"
-#include "popups/Hero/SpineHeroAnimation.h"
+#include "rules/GameData/DesignTableOf.h"
 #include "rules/GameData/DungeonConfig.h"
 #include "rules/GameData/HeroDataConfig.h"
 #include "rules/GameData/MonsterTimelineConfig.h"

@@ -3,9 +3,9 @@
 #include <memory>
 
 #include "SkillTestSupport.h"
-#include "battle/Haptic/HapticController.h"
 #include "battle/Skill/BaseSkillModel/SkillModelFactory.h"
 #include "battle/Skill/BaseSkillStrategy/SkillStrategyFactory.h"
+#include "core/Haptic/HapticController.h"
 #include "core/Utilities/Constants/GameConfigUtils.h"
 #include "core/Utilities/Constants/NT.h"
 #include "engine/device/Application.h"

@@ -4,10 +4,10 @@
 #include <string>
 
 #include "SkillTestSupport.h"
-#include "battle/PoolManager/PoolManager.h"
 #include "battle/Skill/SkillAnimation/ParticleSkillPresenter.h"
 #include "battle/Skill/SkillAnimation/SpineEffectPresenter.h"
 #include "battle/Skill/SkillAnimation/SpineSkillPresenter.h"
+#include "core/Pool/PoolManager.h"
 #include "engine/core/GameObject.h"
 
 namespace unit_test {

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "SkillTestSupport.h"
-#include "battle/PoolManager/PoolManager.h"
 #include "battle/Skill/BaseSkillModel/SkillModelFactory.h"
 #include "battle/Skill/BaseSkillModel/SkillModels.h"
 #include "battle/Skill/BaseSkillStrategy/DecoySkill/DecoySkillStrategy.h"
@@ -16,6 +15,7 @@
 #include "battle/Skill/BaseSkillStrategy/SkillStrategyFactory.h"
 #include "battle/Skill/BaseSkillUI/SkillButton.h"
 #include "battle/Skill/BattleSkillSetup.h"
+#include "core/Pool/PoolManager.h"
 #include "core/Utilities/Constants/HashTableData.h"
 #include "core/Utilities/Constants/NT.h"
 #include "engine/core/Debug.h"

@@ -3,7 +3,7 @@
 
 #include "BattleWorld.h"
 #include "battle/HealthBar/BossHealthBarView.h"
-#include "battle/PoolManager/PoolManager.h"
+#include "core/Pool/PoolManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 

@@ -2,12 +2,12 @@
 #include <string>
 
 #include "BattleWorld.h"
-#include "battle/Haptic/HapticController.h"
 #include "core/Data/DataForTips.h"
-#include "core/Data/DesignTableOf.h"
 #include "core/Data/RecordHooks.h"
+#include "core/Haptic/HapticController.h"
 #include "core/Utilities/Constants/NT.h"
 #include "engine/core/GameObject.h"
+#include "rules/GameData/DesignTableOf.h"
 #include "rules/Quest/QuestHelper.h"
 #include "rules/Stat/StatHelper.h"
 

@@ -9,9 +9,9 @@
 #include "home/Equipment/EqmInfoItemView.h"
 #include "home/Equipment/EquipmentBoostTab.h"
 #include "home/Equipment/EquipmentInputData.h"
-#include "home/Scenes/HomeScene/Tabs/HeroTab.h"
 #include "rules/Equipment/EqmHelper.h"
 #include "rules/Stat/StatHelper.h"
+#include "screens/HomeScene/Tabs/HeroTab.h"
 
 namespace {
 

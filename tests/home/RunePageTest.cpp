@@ -11,8 +11,8 @@
 #include "fixtures/PostCounter.h"
 #include "fixtures/ScreenFixture.h"
 #include "home/Rune/RuneTab.h"
-#include "home/Scenes/HomeScene/Tabs/GachaTab.h"
 #include "popups/Rune/RuneInfoPopup.h"
+#include "screens/HomeScene/Tabs/GachaTab.h"
 
 namespace {
 

@@ -10,11 +10,11 @@
 #include "engine/core/EnumNames.h"
 #include "fixtures/PostCounter.h"
 #include "fixtures/ScreenFixture.h"
-#include "home/Scenes/HomeScene/Tabs/GachaTab.h"
 #include "home/Skill/SkillTab.h"
 #include "popups/Reward/SkillRewardPopup.h"
 #include "rules/Skill/SkillHelper.h"
 #include "rules/Skill/SkillInfoData.h"
+#include "screens/HomeScene/Tabs/GachaTab.h"
 
 namespace {
 

@@ -4,16 +4,16 @@
 #include <string>
 #include <vector>
 
-#include "core/Data/DesignTableOf.h"
 #include "core/Utilities/Constants/NT.h"
 #include "core/Utilities/GlobalFunction.h"
 #include "core/Utilities/Notification/NotificationCenter.h"
 #include "fixtures/ScreenFixture.h"
-#include "home/Scenes/HomeScene/Tabs/GachaTab.h"
 #include "home/Talent/TalentTab.h"
 #include "popups/Talent/ResetTalentPopup.h"
 #include "popups/Talent/UpgradeTalentNodePopup.h"
+#include "rules/GameData/DesignTableOf.h"
 #include "rules/Stat/StatHelper.h"
+#include "screens/HomeScene/Tabs/GachaTab.h"
 
 namespace {
 

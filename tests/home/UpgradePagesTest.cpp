@@ -1,18 +1,18 @@
 #include <gtest/gtest.h>
 
-#include "battle/Haptic/HapticController.h"
-#include "core/Data/DesignTableOf.h"
+#include "core/Haptic/HapticController.h"
 #include "core/Scenes/PopupManager.h"
 #include "core/Time/TimeManager.h"
 #include "core/Utilities/Constants/SoundName.h"
 #include "core/Utilities/GlobalFunction.h"
 #include "engine/ui/EventSystem.h"
 #include "fixtures/ScreenFixture.h"
-#include "home/Rows/StateInfoItemView.h"
 #include "home/UpgradeTab/EnhanceTab.h"
 #include "home/UpgradeTab/EvolutionTab.h"
 #include "home/UpgradeTab/UpgradeTab.h"
 #include "popups/Timeline/StateInfoPopup.h"
+#include "rules/GameData/DesignTableOf.h"
+#include "widgets/Rows/StateInfoItemView.h"
 
 namespace {
 

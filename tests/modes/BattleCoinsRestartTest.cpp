@@ -10,11 +10,11 @@
 #include "core/Utilities/Constants/TimeConstant.h"
 #include "fixtures/ScreenFixture.h"
 #include "fixtures/TempDir.h"
-#include "home/Scenes/HomeScene/Tabs/BattleTab.h"
 #include "modes/MonsterEvent/EventQuestPopup.h"
 #include "modes/MonsterEvent/MonsterBattleTab.h"
 #include "modes/MonsterEvent/MonsterEventButton.h"
-#include "modes/MonsterEvent/MonsterHomeScene.h"
+#include "screens/HomeScene/Tabs/BattleTab.h"
+#include "screens/MonsterHome/MonsterHomeScene.h"
 
 namespace {
 

@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "ModesWorld.h"
-#include "core/Data/DesignTableOf.h"
 #include "core/Utilities/Constants/HashTableData.h"
 #include "core/Utilities/Constants/NT.h"
 #include "core/Utilities/Notification/NotificationCenter.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/RawImage.h"
 #include "fixtures/DesignTables.h"
-#include "home/UI/Widgets/BackgroundScroller.h"
+#include "rules/GameData/DesignTableOf.h"
+#include "widgets/UI/Widgets/BackgroundScroller.h"
 
 namespace modes_test {
 namespace {

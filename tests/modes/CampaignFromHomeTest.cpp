@@ -8,7 +8,6 @@
 #include "core/Utilities/Constants/SceneName.h"
 #include "engine/core/Time.h"
 #include "fixtures/ScreenFixture.h"
-#include "home/Scenes/HomeScene/Tabs/BattleTab.h"
 #include "home/UpgradeTab/EnhanceTab.h"
 #include "modes/HeroUI/HeroUI.h"
 #include "modes/Popups/DoubleGoldPopup.h"
@@ -17,6 +16,7 @@
 #include "modes/Scenes/BattleScene/BattleScene.h"
 #include "modes/SpeedUp/SpeedUpAdsButton.h"
 #include "modes/SpeedUp/SpeedUpTimerButton.h"
+#include "screens/HomeScene/Tabs/BattleTab.h"
 
 namespace {
 

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "ModesWorld.h"
-#include "core/Data/DesignTableOf.h"
 #include "core/Utilities/Constants/NT.h"
 #include "core/Utilities/Constants/SceneName.h"
 #include "core/Utilities/Notification/NotificationCenter.h"
@@ -19,6 +18,7 @@
 #include "modes/Scenes/DungeonScene/ZombieScene.h"
 #include "popups/Reward/CollectPopup.h"
 #include "popups/Reward/EquipmentRewardPopup.h"
+#include "rules/GameData/DesignTableOf.h"
 
 namespace modes_test {
 namespace {

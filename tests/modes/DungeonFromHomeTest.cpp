@@ -9,11 +9,9 @@
 #include "battle/CharacterLogic/BaseCharacterController.h"
 #include "battle/GameServices/GameServices.h"
 #include "battle/TowerLogic/TowerController.h"
-#include "core/Data/DesignTableOf.h"
 #include "core/UI/RewardVisual/ResourceVisualDisplayer.h"
 #include "core/Utilities/Constants/SceneName.h"
 #include "fixtures/ScreenFixture.h"
-#include "home/Scenes/HomeScene/Tabs/DungeonTab.h"
 #include "modes/Dungeon/BossModeInfoPopup.h"
 #include "modes/Dungeon/LegendModeInfoPopup.h"
 #include "modes/Dungeon/ZombieModeInfoPopup.h"
@@ -25,7 +23,9 @@
 #include "popups/Reward/CollectPopup.h"
 #include "popups/Reward/EquipmentRewardPopup.h"
 #include "rules/GameData/BossDataConfig.h"
+#include "rules/GameData/DesignTableOf.h"
 #include "rules/GameData/UnitStatConfig.h"
+#include "screens/HomeScene/Tabs/DungeonTab.h"
 
 namespace {
 

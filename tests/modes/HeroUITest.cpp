@@ -2,13 +2,13 @@
 
 #include "ModesWorld.h"
 #include "battle/CharacterLogic/BaseCharacterController.h"
-#include "core/Data/DesignTableOf.h"
 #include "core/Utilities/Constants/HashTableData.h"
 #include "core/Utilities/Constants/NT.h"
 #include "core/Utilities/Notification/NotificationCenter.h"
 #include "core/Utilities/Sound/SoundManager.h"
 #include "engine/core/GameObject.h"
 #include "modes/HeroUI/HeroUI.h"
+#include "rules/GameData/DesignTableOf.h"
 
 namespace modes_test {
 namespace {

@@ -3,16 +3,16 @@
 #include <filesystem>
 
 #include "battle/Content/ShippedTemplates.h"
-#include "battle/Haptic/HapticController.h"
-#include "core/Data/DesignTableOf.h"
+#include "core/Haptic/HapticController.h"
 #include "core/Utilities/Constants/SceneName.h"
 #include "core/Utilities/Localization/LocalizationUtils.h"
 #include "engine/content/ContentLoader.h"
 #include "engine/core/GameObject.h"
 #include "engine/device/Application.h"
-#include "modes/ModesScreens.h"
 #include "rules/GameData/ConfigDataManager.h"
+#include "rules/GameData/DesignTableOf.h"
 #include "rules/Stat/StatHelper.h"
+#include "screens/ModesScreens.h"
 #include "services/Mediation/AdsManager.h"
 #include "services/Tracking/FirebaseManager.h"
 

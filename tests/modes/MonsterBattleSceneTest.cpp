@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "ModesWorld.h"
-#include "core/Data/DesignTableOf.h"
 #include "core/Utilities/Constants/HashTableData.h"
 #include "core/Utilities/Constants/NT.h"
 #include "core/Utilities/Constants/SceneName.h"
@@ -9,10 +8,11 @@
 #include "core/Utilities/Sound/SoundManager.h"
 #include "engine/core/GameObject.h"
 #include "fixtures/DesignTables.h"
-#include "home/UI/Widgets/BackgroundScroller.h"
 #include "modes/HeroUI/HeroUI.h"
 #include "modes/Scenes/MonsterBattleScene/MonsterBattleScene.h"
+#include "rules/GameData/DesignTableOf.h"
 #include "rules/Stat/StatHelper.h"
+#include "widgets/UI/Widgets/BackgroundScroller.h"
 
 namespace modes_test {
 namespace {

@@ -3,13 +3,13 @@
 #include "MonsterEventScreens.h"
 #include "battle/TowerLogic/TowerController.h"
 #include "core/Data/DataPersistenceManager.h"
-#include "core/Data/DesignTableOf.h"
 #include "engine/ui/EventSystem.h"
 #include "home/MonsterUpgrade/MonsterEnhanceTab.h"
 #include "home/MonsterUpgrade/MonsterEvolveTab.h"
 #include "home/MonsterUpgrade/MonsterUpgradeTab.h"
 #include "modes/Popups/DoubleGoldPopup.h"
 #include "modes/Scenes/MonsterBattleScene/MonsterBattleScene.h"
+#include "rules/GameData/DesignTableOf.h"
 #include "rules/Quest/QuestHelper.h"
 
 namespace modes_test {

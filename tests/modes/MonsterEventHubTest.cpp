@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "MonsterEventScreens.h"
-#include "core/Data/DesignTableOf.h"
 #include "core/Utilities/Constants/TimeConstant.h"
-#include "home/Rows/EventQuestItemView.h"
+#include "rules/GameData/DesignTableOf.h"
 #include "rules/Quest/QuestHelper.h"
+#include "widgets/Rows/EventQuestItemView.h"
 
 namespace modes_test {
 namespace {

@@ -4,7 +4,7 @@
 #include "core/UI/RewardVisual/ResourceVisualDisplayer.h"
 #include "core/Utilities/Constants/NT.h"
 #include "core/Utilities/Notification/NotificationCenter.h"
-#include "home/Common/BattleCoinConversion.h"
+#include "widgets/Common/BattleCoinConversion.h"
 
 namespace modes_test {
 namespace {

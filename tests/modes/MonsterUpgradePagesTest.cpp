@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "MonsterEventScreens.h"
-#include "core/Data/DesignTableOf.h"
 #include "core/Utilities/Constants/NT.h"
 #include "core/Utilities/Constants/SoundName.h"
 #include "core/Utilities/GlobalFunction.h"
@@ -10,6 +9,7 @@
 #include "home/MonsterUpgrade/MonsterEnhanceTab.h"
 #include "home/MonsterUpgrade/MonsterEvolveTab.h"
 #include "home/MonsterUpgrade/MonsterUpgradeTab.h"
+#include "rules/GameData/DesignTableOf.h"
 #include "rules/Quest/QuestHelper.h"
 
 namespace modes_test {

@@ -13,10 +13,10 @@
 #include "engine/ui/EventSystem.h"
 #include "fixtures/PostCounter.h"
 #include "fixtures/ScreenFixture.h"
-#include "home/Scenes/HomeScene/Tabs/BattleTab.h"
 #include "popups/Settings/ConfirmPopup.h"
 #include "popups/Settings/ConnectAccountPopup.h"
 #include "popups/Settings/SettingPopup.h"
+#include "screens/HomeScene/Tabs/BattleTab.h"
 #include "sdk/backend/DocumentStore.h"
 
 namespace {

@@ -5,12 +5,9 @@
 #include <vector>
 
 #include "core/Data/DataPersistenceManager.h"
-#include "core/Data/DesignTableOf.h"
 #include "core/Utilities/Constants/SceneName.h"
 #include "engine/core/Random.h"
 #include "fixtures/ScreenFixture.h"
-#include "home/Scenes/HomeScene/Tabs/GachaTab.h"
-#include "home/Scenes/HomeScene/Tabs/HeroTab.h"
 #include "popups/LuckyWheel/LuckySpinCollectPopup.h"
 #include "popups/LuckyWheel/LuckyWheelButton.h"
 #include "popups/LuckyWheel/LuckyWheelPopup.h"
@@ -18,9 +15,12 @@
 #include "popups/Mission/MissionPopup.h"
 #include "popups/SevenDayLogin/SevenDayLoginButton.h"
 #include "popups/SevenDayLogin/SevenDayLoginPopup.h"
+#include "rules/GameData/DesignTableOf.h"
 #include "rules/GameData/HeroDataConfig.h"
 #include "rules/GameData/MissionConfig.h"
 #include "rules/GameData/SevenDayLoginConfig.h"
+#include "screens/HomeScene/Tabs/GachaTab.h"
+#include "screens/HomeScene/Tabs/HeroTab.h"
 
 namespace {
 

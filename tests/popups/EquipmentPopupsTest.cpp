@@ -7,11 +7,11 @@
 #include "core/Utilities/Localization/LocalizationUtils.h"
 #include "fixtures/PostCounter.h"
 #include "fixtures/ScreenFixture.h"
-#include "home/Scenes/HomeScene/Tabs/GachaTab.h"
-#include "home/Scenes/HomeScene/Tabs/HeroTab.h"
 #include "popups/Equipment/EquipEngagementPopup.h"
 #include "popups/Equipment/InventoryPopup.h"
 #include "rules/Stat/StatHelper.h"
+#include "screens/HomeScene/Tabs/GachaTab.h"
+#include "screens/HomeScene/Tabs/HeroTab.h"
 
 namespace {
 

@@ -11,10 +11,10 @@
 #include "engine/io/HttpClient.h"
 #include "fixtures/GiftCodeServer.h"
 #include "fixtures/ScreenFixture.h"
-#include "home/Scenes/HomeScene/Tabs/BattleTab.h"
 #include "popups/Settings/GiftCodePopup.h"
 #include "popups/Settings/SettingPopup.h"
 #include "rules/GameData/ConfigDataManager.h"
+#include "screens/HomeScene/Tabs/BattleTab.h"
 #include "services/Cheat/CheatObject.h"
 
 namespace {

@@ -4,21 +4,21 @@
 #include <vector>
 
 #include "battle/Content/ShippedHeroFigures.h"
-#include "core/Data/DesignTableOf.h"
+#include "battle/Content/SpineHeroAnimation.h"
 #include "core/Utilities/Constants/NT.h"
 #include "engine/content/ContentError.h"
 #include "engine/content/ContentLoader.h"
 #include "engine/core/Debug.h"
 #include "fixtures/PostCounter.h"
 #include "fixtures/ScreenFixture.h"
-#include "home/Scenes/HomeScene/Tabs/GachaTab.h"
-#include "home/Scenes/HomeScene/Tabs/HeroTab.h"
 #include "popups/Hero/HeroEngagementPopup.h"
 #include "popups/Hero/HeroHelper.h"
 #include "popups/Hero/HeroInfoPopup.h"
 #include "popups/Hero/HeroRewardPopup.h"
-#include "popups/Hero/SpineHeroAnimation.h"
+#include "rules/GameData/DesignTableOf.h"
 #include "rules/GameData/HeroDataConfig.h"
+#include "screens/HomeScene/Tabs/GachaTab.h"
+#include "screens/HomeScene/Tabs/HeroTab.h"
 
 namespace {
 

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "core/Data/DataPersistenceManager.h"
-#include "core/Data/DesignTableOf.h"
 #include "core/Time/TimeManager.h"
 #include "core/UI/Sprites/SpriteHelper.h"
 #include "core/Utilities/Constants/NT.h"
@@ -20,6 +19,7 @@
 #include "popups/LuckyWheel/LuckyWheelButton.h"
 #include "popups/LuckyWheel/LuckyWheelPopup.h"
 #include "popups/LuckyWheel/LuckyWheelPrize.h"
+#include "rules/GameData/DesignTableOf.h"
 #include "rules/GameData/UpgradeConfig.h"
 
 namespace {

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "core/Data/DesignTableOf.h"
 #include "core/Time/TimeManager.h"
 #include "core/Utilities/Constants/HashTableData.h"
 #include "core/Utilities/Constants/NT.h"
@@ -20,6 +19,7 @@
 #include "popups/Mission/MissionRules.h"
 #include "popups/Mission/MissionStartedPopup.h"
 #include "popups/Reward/RuneRewardPopup.h"
+#include "rules/GameData/DesignTableOf.h"
 #include "rules/GameData/HeroDataConfig.h"
 #include "rules/GameData/MissionConfig.h"
 

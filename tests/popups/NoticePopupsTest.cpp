@@ -8,12 +8,12 @@
 #include "core/Utilities/Constants/SceneName.h"
 #include "engine/device/Application.h"
 #include "fixtures/ScreenFixture.h"
-#include "home/Scenes/HomeScene/Tabs/BattleTab.h"
 #include "popups/Notice/ComingSoonPopup.h"
 #include "popups/Notice/InternetRequiredPopup.h"
 #include "popups/Notice/RateUsPopup.h"
 #include "popups/Notice/RemoveAdsPackPopup.h"
-#include "popups/Store/StoreHelper.h"
+#include "rules/Store/StoreHelper.h"
+#include "screens/HomeScene/Tabs/BattleTab.h"
 
 namespace {
 

@@ -12,12 +12,12 @@
 #include "engine/device/Application.h"
 #include "fixtures/PostCounter.h"
 #include "fixtures/ScreenFixture.h"
-#include "home/Scenes/HomeScene/Tabs/BattleTab.h"
 #include "popups/FlashSale/FlashSaleButton.h"
 #include "popups/FlashSale/FlashSalePremiumButton.h"
 #include "popups/FlashSale/FlashSaleRuneButton.h"
 #include "popups/FlashSale/RuneFlashSaleRunePopup.h"
-#include "popups/Store/StoreHelper.h"
+#include "rules/Store/StoreHelper.h"
+#include "screens/HomeScene/Tabs/BattleTab.h"
 
 namespace {
 

@@ -14,8 +14,8 @@
 #include "popups/FlashSale/FlashSaleTimelinePopup.h"
 #include "popups/FlashSale/RuneFlashSaleOnePopup.h"
 #include "popups/FlashSale/RuneFlashSaleRunePopup.h"
-#include "popups/Store/StoreHelper.h"
 #include "rules/GameData/TableFixtures.h"
+#include "rules/Store/StoreHelper.h"
 #include "services/InAppPurchase/IAPManager.h"
 
 namespace {

@@ -3,7 +3,6 @@
 #include <memory>
 #include <stdexcept>
 
-#include "core/Data/DesignTableOf.h"
 #include "core/Data/Player.h"
 #include "core/Utilities/Constants/SceneName.h"
 #include "engine/core/Debug.h"
@@ -11,12 +10,13 @@
 #include "engine/scenes/SceneManager.h"
 #include "fixtures/PopupStack.h"
 #include "home/Equipment/EqmInfoItemView.h"
-#include "home/Rows/RuneItemView.h"
 #include "popups/Reward/CollectPopup.h"
 #include "popups/Reward/EquipmentRewardPopup.h"
 #include "popups/Reward/RuneRewardPopup.h"
 #include "popups/Reward/SkillRewardPopup.h"
+#include "rules/GameData/DesignTableOf.h"
 #include "rules/Skill/SkillHelper.h"
+#include "widgets/Rows/RuneItemView.h"
 
 namespace {
 

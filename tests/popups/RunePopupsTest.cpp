@@ -11,10 +11,10 @@
 #include "popups/Rune/EqmGachaRatePopup.h"
 #include "popups/Rune/RarityRates.h"
 #include "popups/Rune/RuneGachaRatePopup.h"
-#include "popups/Rune/RuneInfoData.h"
 #include "popups/Rune/RuneInfoPopup.h"
 #include "popups/Rune/RuneTotalBoostPopup.h"
 #include "rules/Stat/StatHelper.h"
+#include "widgets/Rows/RuneInfoData.h"
 
 namespace {
 

@@ -9,12 +9,12 @@
 #include "engine/text/Localization.h"
 #include "fixtures/PostCounter.h"
 #include "fixtures/ScreenFixture.h"
-#include "home/Rows/LanguageElement.h"
-#include "home/Scenes/HomeScene/Tabs/BattleTab.h"
 #include "popups/Settings/ConfirmPopup.h"
 #include "popups/Settings/GiftCodePopup.h"
 #include "popups/Settings/LanguagePopup.h"
 #include "popups/Settings/SettingPopup.h"
+#include "screens/HomeScene/Tabs/BattleTab.h"
+#include "widgets/Rows/LanguageElement.h"
 
 namespace {
 

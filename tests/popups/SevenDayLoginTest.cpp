@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "core/Data/DesignTableOf.h"
 #include "core/Time/TimeManager.h"
 #include "core/UI/Sprites/IconHelper.h"
 #include "core/Utilities/Constants/ButtonName.h"
@@ -13,6 +12,7 @@
 #include "popups/Reward/RuneRewardPopup.h"
 #include "popups/SevenDayLogin/SevenDayLoginButton.h"
 #include "popups/SevenDayLogin/SevenDayLoginPopup.h"
+#include "rules/GameData/DesignTableOf.h"
 #include "rules/GameData/RuneDataConfig.h"
 
 namespace {

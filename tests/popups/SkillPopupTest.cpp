@@ -7,10 +7,10 @@
 #include "core/Utilities/Constants/SoundName.h"
 #include "fixtures/PostCounter.h"
 #include "fixtures/ScreenFixture.h"
-#include "home/Scenes/HomeScene/Tabs/GachaTab.h"
 #include "home/Skill/SkillTab.h"
 #include "popups/Skill/SkillInfoPopup.h"
 #include "rules/Skill/SkillHelper.h"
+#include "screens/HomeScene/Tabs/GachaTab.h"
 
 namespace {
 

@@ -7,12 +7,12 @@
 #include "core/Utilities/Localization/LocalizationUtils.h"
 #include "fixtures/ScreenFixture.h"
 #include "home/Boost/TotalBoostMiniUI.h"
-#include "home/Scenes/HomeScene/Tabs/GachaTab.h"
-#include "home/Scenes/HomeScene/Tabs/HeroTab.h"
 #include "popups/Stat/CompareStatPopup.h"
 #include "popups/Stat/EquipmentTotalBoostPopup.h"
 #include "popups/Stat/TotalBoostDetailPopup.h"
 #include "rules/Stat/StatHelper.h"
+#include "screens/HomeScene/Tabs/GachaTab.h"
+#include "screens/HomeScene/Tabs/HeroTab.h"
 
 namespace {
 

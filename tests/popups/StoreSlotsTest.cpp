@@ -13,7 +13,7 @@
 #include "popups/Store/RemoveAdsPackElement.h"
 #include "popups/Store/ResourcePackSlot.h"
 #include "popups/Store/SkipAdsPack.h"
-#include "popups/Store/StoreHelper.h"
+#include "rules/Store/StoreHelper.h"
 
 namespace {
 

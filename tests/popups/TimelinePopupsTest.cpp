@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "core/Data/DesignTableOf.h"
 #include "core/Data/Player.h"
 #include "core/Utilities/Constants/NT.h"
 #include "core/Utilities/Constants/SceneName.h"
@@ -12,11 +11,12 @@
 #include "engine/scenes/SceneManager.h"
 #include "fixtures/PopupStack.h"
 #include "fixtures/PostCounter.h"
-#include "home/Rows/StateInfoItemView.h"
 #include "popups/PopupsScreens.h"
 #include "popups/Timeline/MonsterStateInfoPopup.h"
 #include "popups/Timeline/SkipTimelinePopup.h"
 #include "popups/Timeline/TravelTimelinePopup.h"
+#include "rules/GameData/DesignTableOf.h"
+#include "widgets/Rows/StateInfoItemView.h"
 
 namespace {
 

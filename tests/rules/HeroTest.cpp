@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "RulesWorld.h"
-#include "core/Data/DesignTableOf.h"
 #include "engine/core/Debug.h"
+#include "rules/GameData/DesignTableOf.h"
 
 using namespace rules_test;
 

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "RecordRulesSupport.h"
-#include "core/Data/DesignTableOf.h"
 #include "core/Data/RecordTestSupport.h"
 #include "core/Utilities/Constants/HashTableData.h"
 #include "core/Utilities/Constants/NT.h"
+#include "rules/GameData/DesignTableOf.h"
 
 using namespace rules_test;
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "RecordRulesSupport.h"
-#include "core/Data/DesignTableOf.h"
+#include "rules/GameData/DesignTableOf.h"
 
 using namespace rules_test;
 

@@ -4,8 +4,8 @@
 #include <limits>
 
 #include "RecordRulesSupport.h"
-#include "core/Data/DesignTableOf.h"
 #include "engine/core/Debug.h"
+#include "rules/GameData/DesignTableOf.h"
 #include "rules/Stat/StatHelper.h"
 
 using namespace rules_test;

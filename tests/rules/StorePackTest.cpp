@@ -3,8 +3,8 @@
 #include "RecordRulesSupport.h"
 #include "core/Utilities/Constants/NT.h"
 #include "engine/content/ContentLoader.h"
-#include "popups/Store/StoreHelper.h"
 #include "rules/Stat/StatHelper.h"
+#include "rules/Store/StoreHelper.h"
 
 using namespace rules_test;
 

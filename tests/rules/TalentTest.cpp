@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "RulesWorld.h"
-#include "core/Data/DesignTableOf.h"
+#include "rules/GameData/DesignTableOf.h"
 #include "rules/Stat/StatHelper.h"
 #include "rules/Talent/TalentHelper.h"
 

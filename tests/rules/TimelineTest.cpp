@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "RulesWorld.h"
-#include "core/Data/DesignTableOf.h"
 #include "core/Time/TimeManager.h"
 #include "core/Utilities/Constants/TimeConstant.h"
-#include "popups/Store/StoreHelper.h"
+#include "rules/GameData/DesignTableOf.h"
 #include "rules/Stat/StatHelper.h"
+#include "rules/Store/StoreHelper.h"
 
 using namespace rules_test;
 

@@ -4,13 +4,13 @@
 #include <memory>
 #include <string>
 
-#include "battle/Haptic/HapticController.h"
-#include "core/Data/DesignTableOf.h"
+#include "core/Haptic/HapticController.h"
 #include "core/Utilities/Constants/NT.h"
 #include "core/Utilities/Notification/NotificationCenter.h"
 #include "engine/core/Debug.h"
 #include "fixtures/PostCounter.h"
 #include "fixtures/ScreenFixture.h"
+#include "rules/GameData/DesignTableOf.h"
 #include "rules/GameData/EquipmentDataConfig.h"
 #include "services/Cheat/CheatControl.h"
 #include "services/Cheat/CheatObject.h"

@@ -5,7 +5,7 @@
 
 #include "engine/device/PlayerPrefs.h"
 #include "fixtures/ScreenFixture.h"
-#include "home/UI/PopupUpdateVersion.h"
+#include "widgets/UI/PopupUpdateVersion.h"
 
 namespace {
 

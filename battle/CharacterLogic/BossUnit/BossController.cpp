@@ -1,13 +1,13 @@
 #include "battle/CharacterLogic/BossUnit/BossController.h"
 
 #include "battle/CharacterLogic/RangeCharacter/Projectile/BaseProjectile.h"
-#include "battle/PoolManager/PoolManager.h"
-#include "core/Data/DesignTableOf.h"
 #include "core/Data/Player.h"
+#include "core/Pool/PoolManager.h"
 #include "core/Utilities/Constants/NT.h"
 #include "core/Utilities/Notification/NotificationCenter.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "rules/GameData/DesignTableOf.h"
 #include "rules/Stat/StatHelper.h"
 
 void BossController::InitStatData(int unitId_, bool isPlayer_, bool isSpecialUnit_, bool isBuff, float /*buffPercent*/,

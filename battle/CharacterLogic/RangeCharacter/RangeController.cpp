@@ -1,9 +1,9 @@
 #include "battle/CharacterLogic/RangeCharacter/RangeController.h"
 
 #include "battle/CharacterLogic/RangeCharacter/Projectile/BaseProjectile.h"
-#include "battle/PoolManager/PoolManager.h"
-#include "core/Data/DesignTableOf.h"
+#include "core/Pool/PoolManager.h"
 #include "engine/core/GameObject.h"
+#include "rules/GameData/DesignTableOf.h"
 
 void RangeController::InitStatData(int unitId_, bool isPlayer_, bool isSpecialUnit_, bool isBuff, float buffPercent,
                                    bool isDecoy, float decoyHealthPercent) {

@@ -1,7 +1,7 @@
 #include "battle/Skill/BaseSkillUI/SkillButton.h"
 
-#include "battle/Haptic/HapticController.h"
 #include "core/Data/Player.h"
+#include "core/Haptic/HapticController.h"
 #include "core/Utilities/Extensions/GameExtensions.h"
 #include "core/Utilities/TextFormat.h"
 #include "engine/core/Handle.h"

@@ -2,7 +2,7 @@
 
 #include "battle/CharacterLogic/BaseCharacterController.h"
 #include "battle/GameServices/GameServices.h"
-#include "battle/PoolManager/PoolManager.h"
+#include "core/Pool/PoolManager.h"
 #include "engine/core/Time.h"
 
 void ParticleSkillPresenter::InitModel(BaseCharacterController* controller, float activeDuration) {

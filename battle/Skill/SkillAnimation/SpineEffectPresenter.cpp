@@ -1,6 +1,6 @@
 #include "battle/Skill/SkillAnimation/SpineEffectPresenter.h"
 
-#include "battle/PoolManager/PoolManager.h"
+#include "core/Pool/PoolManager.h"
 #include "core/Utilities/GlobalFunction.h"
 
 void SpineEffectPresenter::OnEnable() {

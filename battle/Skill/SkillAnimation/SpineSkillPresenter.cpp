@@ -1,7 +1,7 @@
 #include "battle/Skill/SkillAnimation/SpineSkillPresenter.h"
 
 #include "battle/GameServices/GameServices.h"
-#include "battle/PoolManager/PoolManager.h"
+#include "core/Pool/PoolManager.h"
 #include "core/Utilities/Constants/NT.h"
 #include "core/Utilities/Notification/NotificationCenter.h"
 

@@ -1,6 +1,6 @@
 #include "core/UI/RewardVisual/AnimatedVisual.h"
 
-#include "battle/PoolManager/PoolManager.h"
+#include "core/Pool/PoolManager.h"
 #include "engine/core/Transform.h"
 
 void AnimatedVisual::Init(engine::Vector2 spawnPosition) {

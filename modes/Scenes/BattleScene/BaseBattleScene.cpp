@@ -5,7 +5,6 @@
 
 #include "battle/GameServices/GameServices.h"
 #include "battle/Skill/BaseSkillUI/SkillButton.h"
-#include "core/Data/DesignTableOf.h"
 #include "core/Data/Player.h"
 #include "core/Utilities/Constants/HashTableData.h"
 #include "core/Utilities/Constants/NT.h"
@@ -17,11 +16,12 @@
 #include "engine/device/Screen.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/tween/UiTweens.h"
-#include "home/UI/Widgets/BackgroundScroller.h"
 #include "modes/HeroUI/HeroUI.h"
+#include "rules/GameData/DesignTableOf.h"
 #include "rules/Quest/QuestHelper.h"
 #include "rules/Stat/StatHelper.h"
 #include "services/Mediation/AdsManager.h"
+#include "widgets/UI/Widgets/BackgroundScroller.h"
 
 namespace {
 

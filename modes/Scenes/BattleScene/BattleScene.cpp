@@ -6,7 +6,6 @@
 #include "battle/Common/SaturatedInt.h"
 #include "battle/GameServices/GameServices.h"
 #include "battle/TowerLogic/TowerController.h"
-#include "core/Data/DesignTableOf.h"
 #include "core/Data/Player.h"
 #include "core/Utilities/Constants/SceneName.h"
 #include "core/Utilities/Constants/SoundName.h"
@@ -15,10 +14,11 @@
 #include "core/Utilities/TextFormat.h"
 #include "engine/core/GameObject.h"
 #include "engine/scenes/SceneManager.h"
-#include "home/UI/Widgets/BackgroundScroller.h"
-#include "modes/Common/RewardAdFor.h"
+#include "rules/GameData/DesignTableOf.h"
 #include "services/Mediation/AdsManager.h"
+#include "services/Mediation/RewardAdFor.h"
 #include "services/Tracking/FirebaseManager.h"
+#include "widgets/UI/Widgets/BackgroundScroller.h"
 
 namespace {
 

@@ -10,13 +10,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
-#include "home/UI/Widgets/BackgroundScroller.h"
 #include "modes/HeroUI/HeroSpawnButton.h"
 #include "modes/HeroUI/HeroUI.h"
 #include "modes/Scenes/BattleScene/BaseBattleScene.h"
 #include "modes/SpeedUp/SpeedUpAdsButton.h"
 #include "modes/SpeedUp/SpeedUpTimerButton.h"
 #include "modes/SpeedUp/SpeedUpToggle.h"
+#include "widgets/UI/Widgets/BackgroundScroller.h"
 
 namespace {
 

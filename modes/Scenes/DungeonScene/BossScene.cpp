@@ -1,9 +1,9 @@
 #include "modes/Scenes/DungeonScene/BossScene.h"
 
 #include "battle/GameServices/GameServices.h"
-#include "core/Data/DesignTableOf.h"
 #include "core/Data/Player.h"
 #include "rules/GameData/BossDataConfig.h"
+#include "rules/GameData/DesignTableOf.h"
 
 void BossScene::OnSkillsReady() {
   const BossDataConfigItem* boss =

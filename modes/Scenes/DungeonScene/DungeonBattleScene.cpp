@@ -3,7 +3,6 @@
 #include <string>
 
 #include "battle/GameServices/GameServices.h"
-#include "core/Data/DesignTableOf.h"
 #include "core/Data/Player.h"
 #include "core/Utilities/Constants/NT.h"
 #include "core/Utilities/Constants/SceneName.h"
@@ -12,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/tasks/Awaitables.h"
+#include "rules/GameData/DesignTableOf.h"
 #include "rules/GameData/UpgradeConfig.h"
 
 void DungeonBattleScene::OnSet(const engine::SceneData& data) { _entry = data.ValueOr(DungeonEntry::Key); }

@@ -1,8 +1,8 @@
 #include "modes/Scenes/DungeonScene/LegendScene.h"
 
 #include "battle/GameServices/GameServices.h"
-#include "core/Data/DesignTableOf.h"
 #include "core/Utilities/Localization/LocalizeKeys.h"
+#include "rules/GameData/DesignTableOf.h"
 
 namespace {
 

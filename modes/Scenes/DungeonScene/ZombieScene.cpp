@@ -1,9 +1,9 @@
 #include "modes/Scenes/DungeonScene/ZombieScene.h"
 
 #include "battle/GameServices/GameServices.h"
-#include "core/Data/DesignTableOf.h"
 #include "core/Utilities/Localization/LocalizeKeys.h"
 #include "engine/core/Random.h"
+#include "rules/GameData/DesignTableOf.h"
 
 namespace {
 

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "battle/GameServices/GameServices.h"
-#include "core/Data/DesignTableOf.h"
 #include "core/Data/Player.h"
 #include "core/Utilities/Constants/SceneName.h"
 #include "core/Utilities/Localization/LocalizationUtils.h"
@@ -11,7 +10,8 @@
 #include "core/Utilities/TextFormat.h"
 #include "engine/core/GameObject.h"
 #include "engine/scenes/SceneManager.h"
-#include "home/UI/Widgets/BackgroundScroller.h"
+#include "rules/GameData/DesignTableOf.h"
+#include "widgets/UI/Widgets/BackgroundScroller.h"
 
 engine::Task<void> MonsterBattleScene::LoadBackground(engine::CancellationToken cancellationToken) {
   return GameServices::Instance().SetAgeMonsterBackground(spriteRenderer, cancellationToken);

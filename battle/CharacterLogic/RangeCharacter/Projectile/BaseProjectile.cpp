@@ -2,7 +2,7 @@
 
 #include "battle/CharacterLogic/BaseCharacterController.h"
 #include "battle/CharacterLogic/BaseCharacterView.h"
-#include "battle/PoolManager/PoolManager.h"
+#include "core/Pool/PoolManager.h"
 #include "core/Utilities/Constants/SoundName.h"
 #include "core/Utilities/Sound/SoundManager.h"
 #include "engine/core/GameObject.h"

@@ -2,11 +2,11 @@
 
 #include "battle/CharacterLogic/BaseCharacterController.h"
 #include "battle/GameServices/GameServices.h"
-#include "battle/PoolManager/PoolManager.h"
-#include "core/Data/DesignTableOf.h"
+#include "core/Pool/PoolManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/tasks/Tasks.h"
+#include "rules/GameData/DesignTableOf.h"
 
 void SpawnUnitProjectile::Move(std::function<void()> callback) {
   SpawnChildren(unitSpawnId, unitSpawnNumber, transform()->position(), GetCancellationTokenOnDestroy()).Forget();

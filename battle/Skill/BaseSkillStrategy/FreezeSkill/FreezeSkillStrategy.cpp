@@ -1,9 +1,9 @@
 #include "battle/Skill/BaseSkillStrategy/FreezeSkill/FreezeSkillStrategy.h"
 
 #include "battle/CharacterLogic/BaseCharacterController.h"
-#include "battle/PoolManager/PoolManager.h"
 #include "battle/Skill/BaseSkillStrategy/SkillTargets.h"
 #include "battle/Skill/SkillAnimation/SpineSkillPresenter.h"
+#include "core/Pool/PoolManager.h"
 #include "core/Utilities/Constants/HashTableData.h"
 #include "core/Utilities/Constants/NT.h"
 #include "core/Utilities/Constants/SoundName.h"

@@ -1,9 +1,9 @@
 #include "battle/Skill/BaseSkillStrategy/MeteorSkill/MeteorSkillStrategy.h"
 
 #include "battle/CharacterLogic/BaseCharacterController.h"
-#include "battle/PoolManager/PoolManager.h"
 #include "battle/Skill/BaseSkillStrategy/SkillTargets.h"
 #include "battle/Skill/SkillAnimation/SpineSkillPresenter.h"
+#include "core/Pool/PoolManager.h"
 #include "core/Utilities/Constants/SoundName.h"
 #include "core/Utilities/Sound/SoundManager.h"
 #include "engine/core/Handle.h"

@@ -2,8 +2,8 @@
 
 #include "battle/CharacterLogic/BaseCharacterController.h"
 #include "battle/GameServices/GameServices.h"
-#include "battle/PoolManager/PoolManager.h"
 #include "battle/Skill/SkillAnimation/SpineSkillPresenter.h"
+#include "core/Pool/PoolManager.h"
 #include "core/Utilities/Constants/SoundName.h"
 #include "core/Utilities/Sound/SoundManager.h"
 #include "engine/core/Handle.h"

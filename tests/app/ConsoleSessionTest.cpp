@@ -7,8 +7,8 @@
 #include "app/HostSession.h"
 #include "app/play/PlayConsole.h"
 #include "core/Data/Player.h"
-#include "core/Scenes/RootScene.h"
 #include "fixtures/TempDir.h"
+#include "startup/RootScene.h"
 
 namespace {
 

@@ -54,10 +54,13 @@ class AutoPlayer {
     engine::Handle<engine::GameObject> widget;
     ProgressMark before;
     std::string source;  // of its errand
+    std::string popup;   // the popup it was tapped in; empty on a page
   };
 
   // One look at the screen and at most one tap; returns the game seconds to let pass before the next look.
   float Act();
+  // Taps the persona's answer on the store's purchase sheet.
+  float AnswerSheet(const ScreenWidget& answer);
   float ClosePopup(const std::vector<ScreenWidget>& widgets);
   float InFight(const std::vector<ScreenWidget>& widgets);
   float GiveUp(const std::vector<ScreenWidget>& widgets);
@@ -68,7 +71,8 @@ class AutoPlayer {
   bool OpenPages(const std::vector<ScreenWidget>& widgets, const HomeErrand& errand, bool& reachable);
   // The errand's button to tap next among these widgets, if any.
   const ScreenWidget* ErrandButton(const std::vector<ScreenWidget>& widgets) const;
-  // A tap that changed nothing is not repeated this visit; one that did counts its errand's source done today.
+  // A tap that changed nothing is not repeated this visit (in a popup: while it stays open); one that did counts its
+  // errand's source done today.
   void Judge(std::optional<ErrandTap>& tap);
   void NewVisit();
   // Whether the errand being run is still wanted: a draw stops once it is no longer affordable.
@@ -88,10 +92,11 @@ class AutoPlayer {
   std::string source = "start";  // what the player is doing, for the ledger
   int backPresses = 0;           // back keys in a row that left a popup open
   RecentPlay recent;
-  // The visit home: the errand being run, the tabs tapped for it and the widgets whose taps changed nothing.
+  // The visit home: the errand being run, the tabs tapped for it and the widgets whose taps changed nothing (with
+  // the popup each was tapped in, whose closing forgets it).
   std::size_t errand = 0;
   std::map<const engine::GameObject*, int> tabTaps;
-  std::set<const engine::GameObject*> fruitless;
+  std::map<const engine::GameObject*, std::string> fruitless;
   std::set<const engine::GameObject*> answered;  // popup buttons the persona tapped, until no popup is open
   std::optional<ErrandTap> pageTap;              // judged once no popup covers the page
   std::optional<ErrandTap> popupTap;             // judged at the next look

@@ -211,7 +211,7 @@ float AutoPlayer::AtHome(const std::vector<ScreenWidget>& widgets) {
   backPresses = 0;
   answered.clear();
   Judge(pageTap);
-  if (EndOfDay()) return kMenuLook;
+  if (EndOfDay()) return kDayChange;
   const std::string screen = session.root().CurrentScreenName();
   const auto& errands = HomeErrands();
   if (std::none_of(errands.begin(), errands.end(), [&](const HomeErrand& e) { return e.screen == screen; }))

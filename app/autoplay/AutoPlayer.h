@@ -34,6 +34,9 @@ class AutoPlayer {
   // Game seconds between two looks at the screen, in a fight and elsewhere.
   static constexpr float kFightLook = 0.25f;
   static constexpr float kMenuLook = 0.5f;
+  // Game seconds after a day's return within which the autosave's ticks run the day change: its refills count to
+  // the day, not to the first errand of the morning.
+  static constexpr float kDayChange = 6;
   // Taps of a tab that leave its page closed before the bot counts it locked.
   static constexpr int kTabTries = 3;
   // A fight still going after this many game seconds is one the bot cannot win: it gives up through the pause

@@ -36,8 +36,9 @@ void AddCommonOptions(CLI::App& app, HostOptions& o) {
       ->transform(CLI::CheckedTransformer(yesNo))
       ->option_text("yes|no");
   app.add_option("--store-answer", o.sdk.storeAnswer,
-                 "simulated store answers every purchase so, at once; default: play and autoplay show the store's "
-                 "purchase sheet (the bot's spender buys there, the others cancel), the others buy")
+                 "simulated store answers every purchase so, at once; default: play and autoplay (so simulate's "
+                 "players) show the store's purchase sheet, where the bot's spender buys and its other personas "
+                 "cancel; the idle run buys")
       ->transform(CLI::CheckedTransformer(StoreAnswerNames()))
       ->option_text("buy|cancel|fail|defer");
   app.add_option("--sign-in", o.sdk.signInFails, "simulated anonymous sign-in succeeds or is refused; default ok")

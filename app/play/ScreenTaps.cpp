@@ -17,8 +17,9 @@ const engine::GameObject* Shown(const T* part) {
   return part && part->gameObject()->activeInHierarchy() ? part->gameObject() : nullptr;
 }
 
-// The overlays above every screen and popup, in drawing order, when shown.
-std::vector<const engine::GameObject*> Overlays() {
+}  // namespace
+
+std::vector<const engine::GameObject*> ShownOverlays() {
   const engine::Scene& scene = engine::Engine::Current().scene();
   std::vector<const engine::GameObject*> shown;
   if (auto* panel = Shown(scene.FindObjectOfType<CheatControl>())) shown.push_back(panel);
@@ -30,8 +31,6 @@ std::vector<const engine::GameObject*> Overlays() {
   return shown;
 }
 
-}  // namespace
-
 ShownScreen ReadShownScreen(RootScene& root, bool texts) {
   ShownScreen shown;
   shown.layers.push_back(root.CurrentScreenName());
@@ -40,7 +39,7 @@ ShownScreen ReadShownScreen(RootScene& root, bool texts) {
     shown.layers.push_back(popup.name);
     if (auto* c = root.Find(popup.name); c && c->root()) covering.push_back(c->root());
   }
-  for (const engine::GameObject* overlay : Overlays()) {
+  for (const engine::GameObject* overlay : ShownOverlays()) {
     shown.layers.push_back(overlay->name);
     covering.push_back(overlay);
   }

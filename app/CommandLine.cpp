@@ -35,13 +35,11 @@ void AddCommonOptions(CLI::App& app, HostOptions& o) {
   app.add_option("--store-ready", o.sdk.storeReady, "simulated store initialises or not; default yes")
       ->transform(CLI::CheckedTransformer(yesNo))
       ->option_text("yes|no");
-  using Answer = SdkOptions::StoreAnswer;
-  static const std::map<std::string, Answer> answers{
-      {"buy", Answer::Buy}, {"cancel", Answer::Cancel}, {"fail", Answer::Fail}, {"defer", Answer::Defer}};
   app.add_option("--store-answer", o.sdk.storeAnswer,
-                 "simulated store answers every purchase so, at once; default: play shows the store's purchase "
-                 "sheet, the others buy")
-      ->transform(CLI::CheckedTransformer(answers))
+                 "simulated store answers every purchase so, at once; default: play and autoplay (so simulate's "
+                 "players) show the store's purchase sheet, where the bot's spender buys and its other personas "
+                 "cancel; the idle run buys")
+      ->transform(CLI::CheckedTransformer(StoreAnswerNames()))
       ->option_text("buy|cancel|fail|defer");
   app.add_option("--sign-in", o.sdk.signInFails, "simulated anonymous sign-in succeeds or is refused; default ok")
       ->transform(CLI::CheckedTransformer(okFail))

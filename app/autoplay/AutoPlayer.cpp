@@ -171,7 +171,7 @@ const ScreenWidget* AutoPlayer::ErrandButton(const std::vector<ScreenWidget>& wi
 
 void AutoPlayer::Judge(std::optional<ErrandTap>& tap) {
   if (tap && tap->widget && tap->before == ProgressMark::Now())
-    fruitless.insert(tap->widget.Get());
+    fruitless.emplace(tap->widget.Get(), tap->popup);
   else if (tap)
     recent.doneToday.insert(tap->source);
   tap.reset();
@@ -194,11 +194,15 @@ void AutoPlayer::NewVisit() {
 float AutoPlayer::AtHome(const std::vector<ScreenWidget>& widgets) {
   ledger.Settle(source);
   Judge(popupTap);
+  // A popup's marks go when it closes: opened again (for another slot) its rows may show other items.
+  std::erase_if(fruitless,
+                [&](const auto& mark) { return !mark.second.empty() && !session.root().IsPopupOpen(mark.second); });
   if (session.root().TopPopup()) {
     // A popup an errand's tap opened may hold the errand's next button (a claim, an entry), while it is wanted.
     if (const ScreenWidget* w = StillWanted() ? ErrandButton(widgets) : nullptr) {
       source = HomeErrands()[errand].source;
-      popupTap = ErrandTap{w->object, ProgressMark::Now(), source};
+      popupTap = ErrandTap{w->object, ProgressMark::Now(), source, session.root().OpenPopups().back().name};
+      backPresses = 0;  // the back keys before it closed the popups this errand looked into
       TapWidget(*w);
       return kMenuLook;
     }
@@ -207,7 +211,7 @@ float AutoPlayer::AtHome(const std::vector<ScreenWidget>& widgets) {
   backPresses = 0;
   answered.clear();
   Judge(pageTap);
-  if (EndOfDay()) return kMenuLook;
+  if (EndOfDay()) return kDayChange;
   const std::string screen = session.root().CurrentScreenName();
   const auto& errands = HomeErrands();
   if (std::none_of(errands.begin(), errands.end(), [&](const HomeErrand& e) { return e.screen == screen; }))
@@ -220,7 +224,7 @@ float AutoPlayer::AtHome(const std::vector<ScreenWidget>& widgets) {
     if (!reachable) continue;
     if (const ScreenWidget* w = ErrandButton(widgets)) {
       source = e.source;
-      pageTap = ErrandTap{w->object, ProgressMark::Now(), source};
+      pageTap = ErrandTap{w->object, ProgressMark::Now(), source, ""};
       TapWidget(*w);
       return kMenuLook;
     }
@@ -229,8 +233,24 @@ float AutoPlayer::AtHome(const std::vector<ScreenWidget>& widgets) {
   return kMenuLook;
 }
 
+float AutoPlayer::AnswerSheet(const ScreenWidget& answer) {
+  // What a purchase at home brings counts to the packs, whatever opened it (the store page, an offer); one in a
+  // fight stays with the fight's own flows.
+  if (!watch.InBattle() && answer.name == "BuyButton") {
+    // A sheet the store page's tap opened is the day's pack, whatever the purchase changes.
+    if (pageTap && pageTap->source == "packs") recent.doneToday.insert("packs");
+    ledger.Settle(source);
+    source = "packs";
+  }
+  TapWidget(answer);
+  return kMenuLook;
+}
+
 float AutoPlayer::Act() {
   auto widgets = ReachableWidgets(session.root());
+  // The store's purchase sheet covers the game until it is answered.
+  for (const ScreenWidget& w : widgets)
+    if (w.interactable && Named(w, SheetAnswer(style.persona))) return AnswerSheet(w);
   if (!watch.InBattle()) return AtHome(widgets);
   NewVisit();
   if (watch.Elapsed() > kGiveUpSeconds) return GiveUp(widgets);

@@ -34,6 +34,9 @@ class AutoPlayer {
   // Game seconds between two looks at the screen, in a fight and elsewhere.
   static constexpr float kFightLook = 0.25f;
   static constexpr float kMenuLook = 0.5f;
+  // Game seconds after a day's return within which the autosave's ticks run the day change: its refills count to
+  // the day, not to the first errand of the morning.
+  static constexpr float kDayChange = 6;
   // Taps of a tab that leave its page closed before the bot counts it locked.
   static constexpr int kTabTries = 3;
   // A fight still going after this many game seconds is one the bot cannot win: it gives up through the pause
@@ -54,10 +57,13 @@ class AutoPlayer {
     engine::Handle<engine::GameObject> widget;
     ProgressMark before;
     std::string source;  // of its errand
+    std::string popup;   // the popup it was tapped in; empty on a page
   };
 
   // One look at the screen and at most one tap; returns the game seconds to let pass before the next look.
   float Act();
+  // Taps the persona's answer on the store's purchase sheet.
+  float AnswerSheet(const ScreenWidget& answer);
   float ClosePopup(const std::vector<ScreenWidget>& widgets);
   float InFight(const std::vector<ScreenWidget>& widgets);
   float GiveUp(const std::vector<ScreenWidget>& widgets);
@@ -68,7 +74,8 @@ class AutoPlayer {
   bool OpenPages(const std::vector<ScreenWidget>& widgets, const HomeErrand& errand, bool& reachable);
   // The errand's button to tap next among these widgets, if any.
   const ScreenWidget* ErrandButton(const std::vector<ScreenWidget>& widgets) const;
-  // A tap that changed nothing is not repeated this visit; one that did counts its errand's source done today.
+  // A tap that changed nothing is not repeated this visit (in a popup: while it stays open); one that did counts its
+  // errand's source done today.
   void Judge(std::optional<ErrandTap>& tap);
   void NewVisit();
   // Whether the errand being run is still wanted: a draw stops once it is no longer affordable.
@@ -88,10 +95,11 @@ class AutoPlayer {
   std::string source = "start";  // what the player is doing, for the ledger
   int backPresses = 0;           // back keys in a row that left a popup open
   RecentPlay recent;
-  // The visit home: the errand being run, the tabs tapped for it and the widgets whose taps changed nothing.
+  // The visit home: the errand being run, the tabs tapped for it and the widgets whose taps changed nothing (with
+  // the popup each was tapped in, whose closing forgets it).
   std::size_t errand = 0;
   std::map<const engine::GameObject*, int> tabTaps;
-  std::set<const engine::GameObject*> fruitless;
+  std::map<const engine::GameObject*, std::string> fruitless;
   std::set<const engine::GameObject*> answered;  // popup buttons the persona tapped, until no popup is open
   std::optional<ErrandTap> pageTap;              // judged once no popup covers the page
   std::optional<ErrandTap> popupTap;             // judged at the next look

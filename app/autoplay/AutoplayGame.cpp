@@ -34,8 +34,11 @@ std::string Bar(int done, int total) {
 }  // namespace
 
 int RunAutoplay(const HostOptions& host, const AutoplayOptions& options, std::ostream& out) {
-  // A fixed clock start and outside answers awaited frame by frame: one seed replays the same game.
-  HostSession session(host, FixedClockStart(), HostSession::OutsideRequests::Awaited);
+  // A fixed clock start and outside answers awaited frame by frame: one seed replays the same game. The bot answers
+  // purchases on the store's sheet, as its persona would, unless the command line answers them.
+  HostOptions withSheet = host;
+  withSheet.sdk.SheetUnlessAnswered();
+  HostSession session(withSheet, FixedClockStart(), HostSession::OutsideRequests::Awaited);
   std::optional<ReportFile> report;
   if (!options.report.empty()) {
     try {

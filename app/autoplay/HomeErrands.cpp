@@ -4,10 +4,14 @@
 #include <iterator>
 #include <string_view>
 
+#include "core/Data/DesignTableOf.h"
 #include "core/Data/Player.h"
 #include "home/UpgradeTab/EvolutionTab.h"
 #include "modes/Dungeon/DungeonMode.h"
+#include "rules/Equipment/EqmHelper.h"
+#include "rules/Equipment/EquipmentEngageData.h"
 #include "rules/GameData/DungeonHelper.h"
+#include "rules/GameData/EquipmentDataConfig.h"
 #include "rules/Rune/RuneHelper.h"
 #include "rules/Skill/SkillHelper.h"
 
@@ -53,6 +57,49 @@ bool SkillCards(const RecentPlay&) {
   return false;
 }
 
+// Equipment: each slot of the hero page wears the best free item of its type by the game's own order (the
+// inventory's: highest rarity first) when that is of a higher rarity than the item worn there; an item holding the
+// fragments of its next level is levelled up (free: its fragments are the price).
+struct EqmSlot {
+  std::string_view name;  // the slot's widget on the hero page
+  EqmSlotType slot;
+  EqmType type;
+};
+constexpr EqmSlot kEqmSlots[] = {{"MainWeaponSlot", EqmSlotType::MainWeapon, EqmType::Weapon},
+                                 {"SubWeaponSlot", EqmSlotType::SubWeapon, EqmType::Weapon},
+                                 {"ArmorSlot", EqmSlotType::Armor, EqmType::Armor},
+                                 {"HelmetSlot", EqmSlotType::Helmet, EqmType::Helmet},
+                                 {"NecklaceSlot", EqmSlotType::Necklace, EqmType::Necklace},
+                                 {"RingSlot", EqmSlotType::Ring, EqmType::Ring}};
+
+template <std::size_t slot>
+bool BetterItem(const RecentPlay&) {
+  UserInfo& user = Player::CurrentUser();
+  const EqmSlot& s = kEqmSlots[slot];
+  const auto& table = DesignTableOf<EquipmentDataConfig>();
+  const int worn = user.GetActiveEqmId(s.slot);
+  for (int id : user.GetEqmIdsByType(s.type))
+    if (!user.CheckEqmEquipped({s.slot, id})) return worn == 0 || table.GetRarityById(id) > table.GetRarityById(worn);
+  return false;
+}
+
+// The slot opens its inventory; the inventory's first free row is the best free item, whose popup equips it.
+template <std::size_t slot>
+HomeErrand EquipBest() {
+  const std::string name(kEqmSlots[slot].name);
+  return {
+      "upgrades",
+      {"GachaTab", "HeroTab"},
+      {name + "/NoEqmButton", name + "/ActiveEqmButton", "ScrollRect/EqmInfoItemView", "EquipEngagementPopup/EquipEqm"},
+      BetterItem<slot>};
+}
+
+bool EqmLevelUp(const RecentPlay&) {
+  for (const auto& [id, item] : Player::CurrentUser().OwnedEquipments())
+    if (EqmHelper::CanUpgradeEquipment(id)) return true;
+  return false;
+}
+
 // Talent tokens go one level at a time into the nodes open to them, in the page's order.
 bool Talents(const RecentPlay&) { return Player::CurrentUser().GetResource(ResourceID::TalentToken) > 0; }
 
@@ -66,7 +113,7 @@ bool NoBattleHero(const RecentPlay&) {
 // and a mission not started is started with every hero not away.
 bool Missions(const RecentPlay&) { return !Player::CurrentUser().heroData.empty(); }
 
-// A spender buys one store pack a day, the first the store offers.
+// A spender buys one resource pack of the store a day, the first it lists (the smallest gem pack).
 bool PackToday(const RecentPlay& recent) {
   return recent.persona == Persona::Spender && !recent.doneToday.count("packs");
 }
@@ -147,6 +194,10 @@ const std::vector<std::string>& PopupAnswers(Persona persona) {
   return none;
 }
 
+std::string_view SheetAnswer(Persona persona) {
+  return persona == Persona::Spender ? "PurchaseSheet/BuyButton" : "PurchaseSheet/CancelButton";
+}
+
 const std::vector<HomeErrand>& HomeErrands() {
   static const std::vector<HomeErrand> errands{
       // The daily rewards on the home screen: the wheel's free spin (stopped at once, its prize taken; a player who
@@ -182,8 +233,20 @@ const std::vector<HomeErrand>& HomeErrands() {
        {"GachaTab", "SkillTab"},
        {"TabSkill_content/Card*", "SkillInfoPopup/UpgradeButton", "SkillInfoPopup/EquipButton"},
        SkillCards},
+      EquipBest<0>(),
+      EquipBest<1>(),
+      EquipBest<2>(),
+      EquipBest<3>(),
+      EquipBest<4>(),
+      EquipBest<5>(),
+      // A slot of the item's type opens the inventory, where its card shows the level-up mark.
+      {"upgrades",
+       {"GachaTab", "HeroTab"},
+       {"NoEqmButton", "ActiveEqmButton", "ScrollRect/EqmInfoItemView+UpgradeNotify",
+        "EquipEngagementPopup/UpgradeEqm"},
+       EqmLevelUp},
       {"upgrades", {"GachaTab", "TalentTab"}, {"TalentNode*", "UpgradeTalentNodePopup/UpgradeButton"}, Talents},
-      {"packs", {"StoreTab"}, {"PurchaseButton"}, PackToday},
+      {"packs", {"StoreTab"}, {"ResourcePacks/purchaseButton"}, PackToday},
       // The event's button on the battle page opens its hub; the hub's enter button takes the player to the event.
       {"event", {"BattleTab"}, {"MonsterEventButton", "EventQuestPopup/EnterButton"}, EventWanted},
       // The card opens the dungeon's entry popup; its enter button starts the run (the skip talent's auto-complete

@@ -39,6 +39,9 @@ struct HomeErrand {
 // closed.
 const std::vector<std::string>& PopupAnswers(Persona persona);
 
+// The button of the store's purchase sheet a persona answers with: a spender buys, the others cancel.
+std::string_view SheetAnswer(Persona persona);
+
 // The errands in the order they are run on each visit to a home screen; the battle page's BattleButton starts the
 // next campaign battle.
 const std::vector<HomeErrand>& HomeErrands();

@@ -19,7 +19,7 @@ int RunPlay(const HostOptions& options, const PlayOptions& play, CommandReader& 
   }
   // A person answers purchases on the store's own sheet unless the command line answers them.
   HostOptions withSheet = options;
-  if (!withSheet.sdk.storeAnswer) withSheet.sdk.storeAnswer = SdkOptions::StoreAnswer::Sheet;
+  withSheet.sdk.SheetUnlessAnswered();
   // Waits pass in game time, and the device clock with them, as if the player had waited.
   HostSession session(withSheet, std::chrono::system_clock::now());
   if (std::string failure; !session.StartUp(failure)) {

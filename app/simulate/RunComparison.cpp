@@ -21,8 +21,8 @@ double Rank(std::vector<double> values, double p) {
 }
 
 Compared Compare(const std::vector<double>& base, const std::vector<double>& changed) {
-  Compared c{Rank(base, 0.5), Rank(changed, 0.5), false};
-  if (!base.empty() && !changed.empty())
+  Compared c{Rank(base, 0.5), Rank(changed, 0.5), false, !base.empty(), !changed.empty()};
+  if (c.inBase && c.inChanged)
     c.beyondSpread = Rank(base, 0.75) < Rank(changed, 0.25) || Rank(changed, 0.75) < Rank(base, 0.25);
   return c;
 }
@@ -81,9 +81,12 @@ std::string Pad(const std::string& text, std::size_t width) {
 
 std::string Signed(double v) { return (v > 0 ? "+" : "") + charts::Num(v); }
 
+// A run that never fought there has no value and the two runs no difference.
 std::string Both(const Compared& c, double scale = 1, const std::string& unit = "") {
-  return charts::Num(c.base * scale) + unit + " / " + charts::Num(c.changed * scale) + unit + " " +
-         Signed(c.Difference() * scale) + (c.beyondSpread ? " *" : "");
+  auto value = [&](bool measured, double v) { return measured ? charts::Num(v * scale) + unit : std::string("-"); };
+  const std::string both = value(c.inBase, c.base) + " / " + value(c.inChanged, c.changed);
+  if (!c.inBase || !c.inChanged) return both;
+  return both + " " + Signed(c.Difference() * scale) + (c.beyondSpread ? " *" : "");
 }
 
 charts::Series SeriesOf(const std::string& name, const std::vector<CurvePoint>& curve,

@@ -12,6 +12,7 @@
 struct Compared {
   double base = 0, changed = 0;
   bool beyondSpread = false;
+  bool inBase = true, inChanged = true;  // false: no player of that run was measured there (a stage never fought)
   double Difference() const { return changed - base; }
 };
 

@@ -44,6 +44,8 @@ std::vector<std::string> CommonArguments(const HostOptions& host) {
   args.insert(args.end(), {"--ads-ready", host.sdk.adsReady ? "yes" : "no"});
   args.insert(args.end(), {"--store-ready", host.sdk.storeReady ? "yes" : "no"});
   args.insert(args.end(), {"--sign-in", host.sdk.signInFails ? "fail" : "ok"});
+  for (const auto& [name, answer] : StoreAnswerNames())
+    if (host.sdk.storeAnswer == answer) args.insert(args.end(), {"--store-answer", name});
   return args;
 }
 

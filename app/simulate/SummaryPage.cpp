@@ -1,6 +1,6 @@
 #include "app/simulate/SummaryPage.h"
 
-#include <algorithm>
+#include <map>
 
 #include "app/simulate/SvgCharts.h"
 
@@ -28,16 +28,16 @@ charts::Series SeriesOf(const std::string& name, const std::vector<CurvePoint>& 
   return s;
 }
 
-std::vector<charts::Stack> Flows(const RunCurves& c) {
-  std::vector<charts::Stack> stacks;
+// Per currency, an "in" bar of what each source earned and an "out" bar of what each sink spent.
+std::map<std::string, std::vector<charts::Stack>> Flows(const RunCurves& c) {
+  std::map<std::string, std::vector<charts::Stack>> byCurrency;
   for (const auto* side : {&c.earned, &c.spent})
     for (const auto& [currency, bySource] : *side) {
-      charts::Stack stack{currency + (side == &c.earned ? " in" : " out"), {}};
+      charts::Stack stack{side == &c.earned ? "in" : "out", {}};
       for (const auto& [source, amount] : bySource) stack.parts.push_back({source, amount});
-      stacks.push_back(std::move(stack));
+      byCurrency[currency].push_back(std::move(stack));
     }
-  std::stable_sort(stacks.begin(), stacks.end(), [](auto& a, auto& b) { return a.label < b.label; });
-  return stacks;
+  return byCurrency;
 }
 
 std::string Charts(const BalanceSummary& s) {
@@ -69,7 +69,9 @@ std::string Charts(const BalanceSummary& s) {
   for (const auto& [currency, curve] : c.balanceByDay)
     out += charts::BandChart("balance-" + currency, currency + " balance over days (at each day's end)", "day",
                              {SeriesOf(currency, curve)});
-  out += charts::StackedBars("flows", "Sources and sinks per currency (per player over the run)", Flows(c));
+  // Each currency on its own scale: a few gems would not show beside thousands of coins.
+  for (const auto& [currency, stacks] : Flows(c))
+    out += charts::StackedBars("flows-" + currency, currency + " sources and sinks (per player over the run)", stacks);
   out += charts::BarChart("win-rate", "Campaign win rate by timeline and age", "%", winRate);
   out += charts::BarChart("battle-length", "Campaign battle length by timeline and age", " s", length);
   out += charts::BarChart("length-histogram", "Battle lengths (battles per 10 s)", "", lengths);

@@ -6,6 +6,7 @@
 #include "core/Data/Player.h"
 #include "engine/ui/Button.h"
 #include "fixtures/TempDir.h"
+#include "rules/Equipment/EquipmentEngageData.h"
 #include "startup/RootScene.h"
 
 namespace {
@@ -164,6 +165,26 @@ TEST_F(AutoPlayerTest, TakesTheDailyRewardsBeforeTheNextBattle) {
   EXPECT_EQ(user.luckyWheelData->freeSpinNumber, 0);
   EXPECT_FALSE(user.SeventDayLoginHasNotify());
   EXPECT_EQ(user.SeventDayLoginGetDay(), day + 1);
+}
+
+TEST_F(AutoPlayerTest, WearsTheBestFreeItemInEachSlotAndLevelsUpAnItemHoldingItsFragments) {
+  constexpr int GreyWeapon = 10101, BlueWeapon = 11101, GoldWeapon = 13101, GreyArmor = 10201;
+  UserInfo& user = Player::CurrentUser();
+  for (int id : {GreyWeapon, BlueWeapon, GoldWeapon, GreyArmor}) user.AddEqm(id, 0);
+  user.AddEqm(GreyArmor, 1);  // the fragment of its first level
+  user.AssignEquipmentToHero({EqmSlotType::MainWeapon, GreyWeapon});
+  user.AssignEquipmentToHero({EqmSlotType::SubWeapon, GoldWeapon});
+  AutoPlayer player(session);
+  std::string failure;
+  ASSERT_TRUE(player.Play(
+      1, [](BattleRecord) {}, failure))
+      << failure;
+  EXPECT_EQ(user.GetActiveEqmId(EqmSlotType::MainWeapon), BlueWeapon) << "the gold one is worn in the other slot";
+  EXPECT_EQ(user.GetActiveEqmId(EqmSlotType::SubWeapon), GoldWeapon);
+  EXPECT_EQ(user.GetActiveEqmId(EqmSlotType::Armor), GreyArmor);
+  EXPECT_EQ(user.GetActiveEqmId(EqmSlotType::Helmet), 0) << "no helmet owned";
+  EXPECT_EQ(user.OwnedEquipments().Find(GreyArmor)->level, 1);
+  EXPECT_EQ(user.OwnedEquipments().Find(GreyWeapon)->level, 0);
 }
 
 TEST_F(AutoPlayerTest, ANewPlayerReachesTheSecondAgeOfTheFirstTimelineWithinThirtyBattles) {

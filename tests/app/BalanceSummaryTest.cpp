@@ -113,13 +113,14 @@ TEST(BalanceSummaryTest, ThePagesRenderEveryChartWithMarksInABrowser) {
     std::string name, page;
     std::vector<std::string> charts;
   };
-  for (const Case& c : {Case{"summary",
-                             SummaryPage(Summarise(TwoPlayers())),
-                             {"progress-battles", "progress-days", "balance-Coin", "balance-Gem", "flows", "win-rate",
-                              "battle-length", "length-histogram", "age-wins", "battles-to-reach", "timeline-funnel"}},
-                        Case{"comparison",
-                             ComparisonPage(*comparison),
-                             {"progress-battles", "progress-days", "balance-Coin", "balance-Gem"}}}) {
+  for (const Case& c :
+       {Case{"summary",
+             SummaryPage(Summarise(TwoPlayers())),
+             {"progress-battles", "progress-days", "balance-Coin", "balance-Gem", "flows-Coin", "flows-Gem", "win-rate",
+              "battle-length", "length-histogram", "age-wins", "battles-to-reach", "timeline-funnel"}},
+        Case{"comparison",
+             ComparisonPage(*comparison),
+             {"progress-battles", "progress-days", "balance-Coin", "balance-Gem"}}}) {
     fixtures::TempDir dir;
     auto drawn = browser::DrawnMarks(*chromium, dir, c.page);
     ASSERT_TRUE(drawn) << c.name << ": chromium printed no document";

@@ -57,6 +57,20 @@ TEST(RunComparisonTest, AFasterAgeIsADifferenceBeyondTheSpreadAndTheSameRunIsNot
     EXPECT_NE(page.find(std::string("<svg id=\"") + id + "\""), std::string::npos) << id;
 }
 
+TEST(RunComparisonTest, AStageOneRunNeverFoughtHasNoValueThereNorADifference) {
+  std::string refusal;
+  auto never = CompareRuns(PlayedRun(8, 20, 10, 12, 40), PlayedRun(8, 20, 10, 20, 40), refusal);
+  ASSERT_TRUE(never) << refusal;
+  ASSERT_EQ(never->stages.size(), 2u);
+  EXPECT_FALSE(never->stages[1].winRate.inChanged);
+  const std::string table = ComparisonTable(*never);
+  const auto row = table.find("campaign  1        2");
+  ASSERT_NE(row, std::string::npos) << table;
+  const std::string line = table.substr(row, table.find('\n', row) - row);
+  EXPECT_NE(line.find("100% / - "), std::string::npos) << line;
+  EXPECT_EQ(line.find_first_of("+*"), std::string::npos) << "no difference: " << line;
+}
+
 TEST(RunComparisonTest, RefusesRunsOfADifferentLengthOrBattlesADay) {
   struct Case {
     Results changed;

@@ -69,9 +69,12 @@ TEST(AutoplayTest, OneSeedPlaysTheSameGameTwice) {
 
 TEST(SimulateTest, WorkersShareTheRunWithoutChangingItsResults) {
   fixtures::TempDir dir;
-  Ran one = Program(dir, SimulateArgs(dir, "one.jsonl", {"--jobs", "1"}));
+  // A battle a day: each worker's game also passes the nights.
+  Ran one = Program(dir, SimulateArgs(dir, "one.jsonl", {"--jobs", "1", "--battles-per-day", "1"}));
   ASSERT_EQ(one.status, 0) << one.err;
-  Ran four = Program(dir, SimulateArgs(dir, "four.jsonl", {"--jobs", "4", "--html", (dir / "run.html").string()}));
+  Ran four =
+      Program(dir, SimulateArgs(dir, "four.jsonl",
+                                {"--jobs", "4", "--battles-per-day", "1", "--html", (dir / "run.html").string()}));
   ASSERT_EQ(four.status, 0) << four.err;
   auto results = ReadResults((dir / "one.jsonl").string());
   ASSERT_EQ(results.records.size(), 8u);
@@ -80,7 +83,8 @@ TEST(SimulateTest, WorkersShareTheRunWithoutChangingItsResults) {
   EXPECT_EQ(results.records[7].seed, 14u);
   // The program's build id is its own: this test binary may have been linked at another build.
   EXPECT_FALSE(results.header.build.empty());
-  EXPECT_EQ(results.header, (RunHeader{4, 2, {}, 11, TablesDigest(LB_SOURCE_DIR "/assets"), results.header.build}));
+  EXPECT_EQ(results.header, (RunHeader{4, 2, {}, 11, TablesDigest(LB_SOURCE_DIR "/assets"), results.header.build, 1}));
+  EXPECT_EQ(results.records[7].day, 2);
   EXPECT_EQ(dir.Read("four.jsonl"), dir.Read("one.jsonl"));
   EXPECT_EQ(four.out, one.out);
   EXPECT_NE(one.out.find("4 players, 8 battles"), std::string::npos) << one.out;

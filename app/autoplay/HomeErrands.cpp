@@ -4,12 +4,12 @@
 #include <iterator>
 #include <string_view>
 
-#include "core/Data/DesignTableOf.h"
 #include "core/Data/Player.h"
 #include "home/UpgradeTab/EvolutionTab.h"
 #include "modes/Dungeon/DungeonMode.h"
 #include "rules/Equipment/EqmHelper.h"
 #include "rules/Equipment/EquipmentEngageData.h"
+#include "rules/GameData/DesignTableOf.h"
 #include "rules/GameData/DungeonHelper.h"
 #include "rules/GameData/EquipmentDataConfig.h"
 #include "rules/Rune/RuneHelper.h"

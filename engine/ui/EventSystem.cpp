@@ -101,7 +101,10 @@ class TargetWalk {
     mutable bool measured = false, hasArea = false;
     mutable Vector2 lo{}, hi{};
     bool Holds(Vector2 point) const {
-      if (!measured) hasArea = Bounds(*rect, lo, hi), measured = true;
+      if (!measured) {
+        hasArea = Bounds(*rect, lo, hi);
+        measured = true;
+      }
       return hasArea && point.x >= lo.x && point.x <= hi.x && point.y >= lo.y && point.y <= hi.y;
     }
   };

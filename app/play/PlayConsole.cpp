@@ -229,11 +229,17 @@ bool PlayConsole::Wait(const std::string& secondsText) {
 }
 
 bool PlayConsole::Back() {
-  // The back key dismisses the store's sheet, as a phone's does, before the game sees it.
-  if (auto* sheet = engine::Engine::Current().scene().FindObjectOfType<sdk::PurchaseSheet>())
-    sheet->Choose(sdk::PurchaseSheet::Answer::Cancel);
-  else
+  // The back key dismisses the store's sheet, as a phone's does, before the game sees it; the other overlays
+  // (the forced-update panel, the loading overlay, the debug panel) hold it, so nothing under them can be reached.
+  const auto overlays = ShownOverlays();
+  if (overlays.empty()) {
     session.root().HandleBackKey();
+  } else if (auto* sheet = overlays.back()->GetComponent<sdk::PurchaseSheet>()) {
+    sheet->Choose(sdk::PurchaseSheet::Answer::Cancel);
+  } else {
+    out << "the back key does nothing under " << overlays.back()->name << "\n";
+    return false;
+  }
   Pass(kTapSeconds);
   return true;
 }

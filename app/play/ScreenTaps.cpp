@@ -15,12 +15,12 @@ namespace {
 
 // The overlays' objects where they are shown, found in one walk of the active objects: a look-up of each kind
 // over every component of the scene cost more than the rest of a look.
-struct ShownOverlays {
+struct OverlayWalk {
   const engine::GameObject* cheats = nullptr;
   const engine::GameObject* update = nullptr;
   const engine::GameObject* sheet = nullptr;
 
-  ShownOverlays() {
+  OverlayWalk() {
     for (const engine::GameObject* root : engine::Engine::Current().scene().RootObjects()) Visit(*root);
   }
 
@@ -36,9 +36,10 @@ struct ShownOverlays {
   }
 };
 
-// The overlays above every screen and popup, in drawing order, when shown.
-std::vector<const engine::GameObject*> Overlays() {
-  const ShownOverlays found;
+}  // namespace
+
+std::vector<const engine::GameObject*> ShownOverlays() {
+  const OverlayWalk found;
   std::vector<const engine::GameObject*> shown;
   if (found.cheats) shown.push_back(found.cheats);
   if (found.update) shown.push_back(found.update);
@@ -49,8 +50,6 @@ std::vector<const engine::GameObject*> Overlays() {
   return shown;
 }
 
-}  // namespace
-
 ShownScreen ReadShownScreen(RootScene& root, bool texts) {
   ShownScreen shown;
   shown.layers.push_back(root.CurrentScreenName());
@@ -59,7 +58,7 @@ ShownScreen ReadShownScreen(RootScene& root, bool texts) {
     shown.layers.push_back(popup.name);
     if (auto* c = root.Find(popup.name); c && c->root()) covering.push_back(c->root());
   }
-  for (const engine::GameObject* overlay : Overlays()) {
+  for (const engine::GameObject* overlay : ShownOverlays()) {
     shown.layers.push_back(overlay->name);
     covering.push_back(overlay);
   }

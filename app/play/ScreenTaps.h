@@ -5,6 +5,9 @@
 #include "app/play/ScreenWidgets.h"
 
 class RootScene;
+namespace engine {
+class GameObject;
+}
 
 // What a player sees now, top layer first in its name: the current screen (with the menu layer), then the open
 // popups, then the overlays above the game (the debug panel, the forced-update panel, the loading overlay, the
@@ -14,6 +17,8 @@ struct ShownScreen {
   ScreenView view;                  // the topmost covering layer's texts and widgets (the screen's when none)
 };
 
+// The overlays above every screen and popup, in drawing order, when shown.
+std::vector<const engine::GameObject*> ShownOverlays();
 // The screen as printed: with `texts`, every visible text in place beside the widgets.
 ShownScreen ReadShownScreen(RootScene& root, bool texts = true);
 // The widgets a person can reach now, in drawing order: those of the topmost covering layer, else the current

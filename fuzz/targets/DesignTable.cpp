@@ -76,15 +76,15 @@ const Table Tables[] = {
     Skill<SkillType::Decoy>(),        Skill<SkillType::Recover>(),   Skill<SkillType::Push>(),
 };
 
-// A copy of the shipped assets folder made of links, whose one fuzzed table is a real file; the world's tables
-// are loaded from it.
+// A copy of the shipped assets folder (copies, not links: the game refuses to read a table through a link), whose
+// one fuzzed table is replaced per input; the world's tables are loaded from it.
 const fs::path& Assets() {
   static const fs::path root = [] {
     fs::path dir = fs::temp_directory_path() / ("lanebattle-fuzz-assets-" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
     for (const auto& entry : fs::directory_iterator(fs::path(LB_SOURCE_DIR) / "assets"))
-      fs::create_symlink(entry.path(), dir / entry.path().filename());
+      fs::copy(entry.path(), dir / entry.path().filename(), fs::copy_options::recursive);
     engine::ContentLoader::Current().SetAssetsRoot(dir);
     return dir;
   }();
@@ -106,7 +106,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   } catch (const engine::ContentError&) {
   }
   fs::remove(file);
-  fs::create_symlink(fs::path(LB_SOURCE_DIR) / "assets" / (table.key + ".json"), file);
+  fs::copy_file(fs::path(LB_SOURCE_DIR) / "assets" / (table.key + ".json"), file);
   table.restore(table.key);
   return 0;
 }

@@ -7,6 +7,7 @@
 #include "app/HostSession.h"
 #include "app/play/PlayConsole.h"
 #include "core/Data/Player.h"
+#include "core/Scenes/RootScene.h"
 #include "fixtures/TempDir.h"
 
 namespace {
@@ -125,7 +126,23 @@ TEST_F(ConsoleSessionTest, TheForcedUpdatePanelBlocksPlay) {
       "== HomeScene > UpdateVersion ==\nCoin 0  Gem 0\n  1 StoreButton \"store\"\n  2 SupportButton \"support\"\n");
   EXPECT_EQ(Run("BattleButton"), "no widget named BattleButton on this screen\n");
   EXPECT_EQ(Run("1"), shown) << "the store page opens and the panel stays";
+  EXPECT_EQ(Run("back"), "the back key does nothing under UpdateVersion\n");
   EXPECT_EQ(Player::CurrentUser().BattleCount, 0);
+}
+
+TEST_F(ConsoleSessionTest, AReturningPlayersLockedDungeonCardsSayWhenTheyOpen) {
+  Start("{}");
+  Player::CurrentUser().CurrentTimeLine = 2;  // the dungeon tab opens; Legend and Boss still wait
+  Run("save");
+  console.reset();
+  session.reset();
+  Start("{}");
+  std::string dungeons = Run("TabDungeon");
+  EXPECT_TRUE(Has(dungeons, "  1 EnterButton \"enter\"\n")) << "only the open card's enter is reached: " << dungeons;
+  EXPECT_TRUE(Has(dungeons, "  2 Lock \"Legend: locked: Timeline 7\"\n")) << dungeons;
+  EXPECT_TRUE(Has(dungeons, "  3 Lock \"Boss: locked: Timeline 15\"\n")) << dungeons;
+  EXPECT_EQ(Run("2").rfind("toast: Not unlocked yet\n== HomeScene ==\n", 0), 0u) << "a tap on the lock says so";
+  EXPECT_EQ(session->root().OpenPopups().size(), 0u) << "and opens nothing";
 }
 
 }  // namespace

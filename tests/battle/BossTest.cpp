@@ -89,8 +89,8 @@ TEST_F(BossTest, TheBossWith4000004WalksAtOnceEveryOtherAfterItsAppearAnimation)
 
 TEST_F(BossTest, EveryHitLowersTheBossAfterItsFlashAndIsReported) {
   BossController* boss = Boss(kBareBoss, 50);
-  PostCounter bossBar(std::string(NT::UpdateVisualBossHpBar));
-  PostCounter unitBars(std::string(NT::UpdateVisualHpBar));
+  PostCounter bossBar{std::string(NT::UpdateVisualBossHpBar)};
+  PostCounter unitBars{std::string(NT::UpdateVisualHpBar)};
   boss->FinalStat.Set(StatType::BlockChance, 1.0f);  // the boss never blocks
   auto hit = boss->OnDamaged(1, true);
   world.Step(3);
@@ -111,7 +111,7 @@ TEST_F(BossTest, EveryHitLowersTheBossAfterItsFlashAndIsReported) {
 
 TEST_F(BossTest, ABossDiesWithoutDropsAndLeavesTheFieldOnce) {
   BossController* boss = Boss(kBareBoss, 50);
-  PostCounter kills(std::string(NT::KillEnemyEvent));
+  PostCounter kills{std::string(NT::KillEnemyEvent)};
   std::int64_t coins = world.User().GetResource(ResourceID::CoinInGame);
   std::int64_t food = world.User().GetResource(ResourceID::Food);
   boss->FinalStat.Set(StatType::ExtraFoodDrop, 1.0f);

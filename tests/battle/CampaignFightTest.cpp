@@ -42,7 +42,7 @@ TEST(CampaignFightTest, UnitsFightTheirWayToTheFallOfTheEnemyBase) {
   ASSERT_NE(enemyBase, nullptr);
   enemyBase->CurrentHp = enemyBase->MaxHp = 3 * units.GetStatByUnitId(unitId, StatType::Damage);
 
-  PostCounter kills(std::string(NT::KillEnemyEvent));
+  PostCounter kills{std::string(NT::KillEnemyEvent)};
   std::vector<engine::Handle<BaseCharacterController>> fighters;
   for (float x : {-7.0f, -7.5f, -8.0f}) fighters.emplace_back(world.Spawn(unitId, true, {x, 0, 0}));
   BaseCharacterController* defender = world.Spawn(unitId, false, {6, 0, 0});

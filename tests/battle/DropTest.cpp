@@ -60,7 +60,7 @@ TEST_F(DropTest, ADeadEnemysCoinsCarryTheBonusAndMayBeDoubled) {
   world.User().CurrentQuest = QuestData(1, QuestType::CollectGold, 100, 0);
   BaseCharacterController* enemy = Unit(kRaider, false);
   enemy->FinalStat.Set(StatType::ExtraCoinDrop, 0.5f);
-  PostCounter posts(std::string(NT::UpdateResource));
+  PostCounter posts{std::string(NT::UpdateResource)};
 
   world.engine.random().ScriptFloats({0.7f});  // no double
   Fly(enemy->DropGold(0), posts);
@@ -85,7 +85,7 @@ TEST_F(DropTest, ABasesCoinsCountTheirOwnAmountTowardsTheQuest) {
   world.User().CurrentQuest = QuestData(1, QuestType::CollectGold, 100, 0);
   BaseCharacterController* enemy = Unit(kRaider, false);
   enemy->FinalStat.Set(StatType::ExtraCoinDrop, 1.0f);  // only a drop of the unit's own value may double
-  PostCounter posts(std::string(NT::UpdateResource));
+  PostCounter posts{std::string(NT::UpdateResource)};
   Fly(enemy->DropGold(7), posts);
   EXPECT_EQ(Balance(ResourceID::CoinInGame), 10);
   EXPECT_EQ(world.User().CurrentQuest.progress, 7);
@@ -136,7 +136,7 @@ TEST_F(DropTest, TheMonsterEventPaysItsCoinsWithItsBonusAndShowsRefundsAsMonster
   world.User().IAPBonus.Set(StatType::BonusMonsterCoinGained, 1.0f);
   BaseCharacterController* enemy = Unit(kRaider, false);
   BaseCharacterController* player = Unit(kRaider, true);
-  PostCounter posts(std::string(NT::UpdateResource));
+  PostCounter posts{std::string(NT::UpdateResource)};
   Fly(enemy->DropMonsterCoin(0), posts);
   EXPECT_EQ(Balance(ResourceID::CoinInGame), 14);
   Fly(enemy->DropMonsterCoin(3), posts, 2);
@@ -164,7 +164,7 @@ TEST_F(DropTest, ExtraFoodIsPricedByTheModesFirstUnitAndPostsNoTarget) {
       {GameState::Boss, units.GetCostFood(dungeons[2].modeData[0].playerUnit.firstUnit)},
   };
   BaseCharacterController* enemy = Unit(kRaider, false);
-  PostCounter posts(std::string(NT::UpdateResource));
+  PostCounter posts{std::string(NT::UpdateResource)};
   int expected = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.state));

@@ -27,7 +27,7 @@ class GameServicesTest : public ::testing::Test {
 };
 
 TEST_F(GameServicesTest, SettingTheGameStatePostsEvenForTheSameValue) {
-  PostCounter posts(std::string(NT::GameStateChanged));
+  PostCounter posts{std::string(NT::GameStateChanged)};
   services.SetGameState(GameState::Battle);
   services.SetGameState(GameState::Battle);
   EXPECT_EQ(posts.count, 2);

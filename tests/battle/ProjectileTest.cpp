@@ -446,7 +446,7 @@ TEST_F(ProjectileTest, SummonsArrivingAfterTheBattleJoinNoSide) {
   world.SetState(GameState::Boss);
   BaseCharacterController* target = world.Spawn(kUnit, true, {0, 0, 0});
   std::size_t before = GameServices::Instance().enemyList.size();
-  PostCounter kills(std::string(NT::KillEnemyEvent));
+  PostCounter kills{std::string(NT::KillEnemyEvent)};
   Launch("spawn", target, {4, 1, 0}, 2);
   world.SetState(GameState::EndGame);  // the battle ends while the summons load
   world.Step(3);

@@ -246,7 +246,7 @@ TEST_F(SkillTest, EnemySkillsSpareTheEnemyBaseAndReachTheFirstEnemyOfADungeon) {
 
 TEST_F(SkillTest, WithNoEnemyOnTheFieldTheEnemySkillsDoNothing) {
   Field(GameState::Battle);
-  PostCounter freezes(std::string(NT::UpdateFreezeBehaviour));
+  PostCounter freezes{std::string(NT::UpdateFreezeBehaviour)};
   for (auto skill : {Freeze(), Push(), Meteor(1, 1, 100)}) Run(*skill);
   world.Step(12);
   EXPECT_FLOAT_EQ(Lost(*enemyBase), 0);
@@ -351,7 +351,7 @@ TEST_F(SkillTest, DecoyAddsExactlyThreeUnitsAtThePlayerBase) {
 TEST_F(SkillTest, FreezeIsSpacedInRealTimeAndOnlyTheFirstAnimationStrikes) {
   Field(GameState::Battle);
   BaseCharacterController* enemy = Enemy({2, 0, 0});
-  PostCounter posts(std::string(NT::UpdateFreezeBehaviour));
+  PostCounter posts{std::string(NT::UpdateFreezeBehaviour)};
   engine::Time::SetTimeScale(1.5f);
   auto freeze = Freeze(2.5f);
   auto task = Fire(*freeze);
@@ -441,7 +441,7 @@ TEST_F(SkillTest, MeteorsFallOneAfterAnotherInRealTimeAndStrikeStrictlyWithinThe
 }
 
 TEST_F(SkillTest, BuffTellsTheUnitButtonsTheShare) {
-  PostCounter posts(std::string(NT::UpdateBuffBehaviour));
+  PostCounter posts{std::string(NT::UpdateBuffBehaviour)};
   auto buff = Ready(SkillType::Buff, MakeRow<BuffSkillDataConfigItem>([](auto& r) { r.buffScalePercent = 0.25f; }));
   Run(*buff, 1);
   ASSERT_EQ(posts.tables.size(), 1u);

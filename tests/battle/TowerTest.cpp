@@ -138,7 +138,7 @@ TEST_F(TowerTest, MonsterHitsPayEventCoinsAndOtherModesNothing) {
 TEST_F(TowerTest, AHitShakesFlashesSoundsAndRefreshesTheBars) {
   Start(GameState::Battle);
   world.haptics->played.clear();
-  PostCounter damageEvents(std::string(NT::UpdateVisualHpBar));
+  PostCounter damageEvents{std::string(NT::UpdateVisualHpBar)};
   float before = EnemyBase().CurrentHp;
   Hit(EnemyBase(), 10);
   // The hit points fall at once, before the hit's one-frame wait.
@@ -307,7 +307,7 @@ TEST_F(TowerTest, TwoBasesFallingInOneFrameEndTheBattleOnce) {
   world.User().CurrentTimeLine = 2;
   Start(GameState::Battle);
   int losses = world.User().Tracking.LoseBattleCount;
-  PostCounter stateChanges(std::string(NT::GameStateChanged));
+  PostCounter stateChanges{std::string(NT::GameStateChanged)};
   Hit(EnemyBase(), EnemyBase().CurrentHp);
   Hit(PlayerBase(), PlayerBase().CurrentHp);  // a blast still running, in the same frame
   EXPECT_TRUE(services.isWin);

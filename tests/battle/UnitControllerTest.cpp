@@ -223,7 +223,7 @@ TEST_F(UnitControllerTest, AHitShowsEffectBarAndFlashBeforeHitPointsFallAndTheEv
   world.SetState(GameState::Battle);
   BaseCharacterController* unit = world.Spawn(kMelee, false, {0, 0, 0});
   auto* view = unit->CharacterView();
-  PostCounter damageEvents(std::string(NT::UpdateVisualHpBar));
+  PostCounter damageEvents{std::string(NT::UpdateVisualHpBar)};
   int frame = 0, impactAt = -1, barAt = -1, flashAt = -1, hpAt = -1, eventAt = -1;
   auto hit = unit->OnDamaged(30, false);
   while (!hit.IsCompleted() && frame < 60) {
@@ -341,7 +341,7 @@ TEST_F(UnitControllerTest, AnEnemyDiesOnceAndItsLifeEndsOnce) {
   world.User().BattleCount = 10;  // quests are open
   world.User().CurrentQuest = QuestData(1, QuestType::DefeatEnemy, 100, 0);
   BaseCharacterController* enemy = world.Spawn(kMelee, false, {0, 0, 0});
-  PostCounter kills(std::string(NT::KillEnemyEvent));
+  PostCounter kills{std::string(NT::KillEnemyEvent)};
   enemy->CurrentHp = 0;
   world.Step();
   EXPECT_TRUE(enemy->IsDead);
@@ -366,7 +366,7 @@ TEST_F(UnitControllerTest, ADeadAnimationAndItsDissolveEndTheLife) {
   world.User().BattleCount = 10;  // quests are open
   world.User().CurrentQuest = QuestData(1, QuestType::DefeatEnemy, 100, 0);
   BaseCharacterController* enemy = world.Spawn(kMelee, false, {0, 0, 0});
-  PostCounter kills(std::string(NT::KillEnemyEvent));
+  PostCounter kills{std::string(NT::KillEnemyEvent)};
   enemy->CurrentHp = -3;
   world.Step();
   EXPECT_EQ(enemy->CurrentState(), &dynamic_cast<MeleeController*>(enemy)->meleeDeadState);
@@ -384,7 +384,7 @@ TEST_F(UnitControllerTest, ReturningToTheLobbyEndsEveryLifeWithOneKillEventPerEn
   world.Spawn(kMelee, false, {3, 0, 0});
   world.Spawn(kMelee, false, {4, 0, 0});
   BaseCharacterController* player = world.Spawn(kMelee, true, {-3, 0, 0});
-  PostCounter kills(std::string(NT::KillEnemyEvent));
+  PostCounter kills{std::string(NT::KillEnemyEvent)};
   world.SetState(GameState::Lobby);
   EXPECT_EQ(kills.count, 2);
   EXPECT_TRUE(GameServices::Instance().enemyList.empty());

@@ -99,7 +99,7 @@ TEST_F(UnitEffectsTest, BuffAndMoraleRaiseStatsInPlace) {
     SCOPED_TRACE(testing::Message() << (c.morale ? "morale " : "buff ") << c.scale);
     BaseCharacterController* unit = Grunt(true, {-3, 0, 0});
     unit->CurrentHp = 60;
-    PostCounter hpEvents(std::string(NT::UpdateVisualHpBar));
+    PostCounter hpEvents{std::string(NT::UpdateVisualHpBar)};
     if (c.morale)
       unit->OnTriggerMoraleSkill(c.scale);
     else

@@ -136,8 +136,8 @@ TEST_F(BattleTabTest, ABattleStartedWhileTheBasesLoadPlacesNothingInTheBattlesCo
 TEST_F(BattleTabTest, StartingABattleWithoutConnectionIsRefusedOnlyFromTheRemoteCount) {
   StartGame();
   engine::Application::Current().internetReachability = engine::NetworkReachability::NotReachable;
-  fixtures::PostCounter locks(std::string(NT::LockFeatureBattleCountUI));
-  fixtures::PostCounter tutorial(std::string(NT::CompleteTutorialIfStart));
+  fixtures::PostCounter locks{std::string(NT::LockFeatureBattleCountUI)};
+  fixtures::PostCounter tutorial{std::string(NT::CompleteTutorialIfStart)};
   ASSERT_TRUE(Tap(Page()->battleButton.Get()));  // no connection, but only 0 battles of the 10
   EXPECT_EQ(User().BattleCount, 1);
   EXPECT_EQ(locks.count, 1);

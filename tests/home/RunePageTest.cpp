@@ -179,7 +179,7 @@ TEST_F(RunePageTest, ADrawPaysTheExactPriceRevealsTheRunesAndTheClosedRevealRelo
     User().SetResource(ResourceID::Gem, c.price);
     Page()->ReloadUI();
     const std::size_t spends = Events("spend_resource").size();
-    fixtures::PostCounter stats(std::string(NT::ChangeStat));
+    fixtures::PostCounter stats{std::string(NT::ChangeStat)};
     const int sounds = SoundsPlaying(SoundName::UPGRADE);
     c.tap(Page());
     EXPECT_EQ(Gems(), 0);

@@ -62,7 +62,7 @@ class SkillPageTest : public fixtures::ScreenTest {
 };
 
 TEST_F(SkillPageTest, NoSkillShowsTheNoteEmptySlotsAndNoCards) {
-  fixtures::PostCounter titles(std::string(NT::UpdateTitleUI));
+  fixtures::PostCounter titles{std::string(NT::UpdateTitleUI)};
   OpenPage();
   EXPECT_TRUE(page->noSkillNotify->activeSelf());
   ASSERT_EQ(page->activeSkillItems.size(), 3u);

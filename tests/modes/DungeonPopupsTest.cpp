@@ -108,12 +108,10 @@ std::string Expand(std::string text, const DungeonModeData& data) {
   return text;
 }
 
-template <class Popup>
-void ExpectButtonTable(DungeonPopupsTest& test,
-                       Popup* (DungeonPopupsTest::*open)(const DungeonMode&, const Holding&, int),
-                       const DungeonMode& mode, int skipNode, int keySprite) {
+template <class Open>
+void ExpectButtonTable(Open open, const DungeonMode& mode, int skipNode, int keySprite) {
   for (const ButtonCase& c : ButtonCases()) {
-    Popup* popup = (test.*open)(mode, c.holding, skipNode);
+    auto* popup = open(mode, c.holding, skipNode);
     ASSERT_NE(popup, nullptr) << c.name;
     engine::Button* enter = popup->enterButton.Get();
     engine::Button* autoComplete = popup->autoCompleteButton.Get();
@@ -129,13 +127,13 @@ void ExpectButtonTable(DungeonPopupsTest& test,
 }
 
 TEST_F(DungeonPopupsTest, BossButtonsFollowTheEntriesTheSkipTalentTheStageAndTheCompletionFlag) {
-  ExpectButtonTable<BossModeInfoPopup>(*this, &DungeonPopupsTest::Open<BossModeInfoPopup>, DungeonMode::Boss(),
-                                       BossSkipNode, 6);
+  ExpectButtonTable([this](auto&&... a) { return Open<BossModeInfoPopup>(a...); }, DungeonMode::Boss(), BossSkipNode,
+                    6);
 }
 
 TEST_F(DungeonPopupsTest, ZombieButtonsFollowTheEntriesTheSkipTalentTheStageAndTheCompletionFlag) {
-  ExpectButtonTable<ZombieModeInfoPopup>(*this, &DungeonPopupsTest::Open<ZombieModeInfoPopup>, DungeonMode::Zombie(),
-                                         ZombieSkipNode, 12);
+  ExpectButtonTable([this](auto&&... a) { return Open<ZombieModeInfoPopup>(a...); }, DungeonMode::Zombie(),
+                    ZombieSkipNode, 12);
 }
 
 TEST_F(DungeonPopupsTest, TheLevelTextIsChapterAndStageAndTheArrowsHideAtTheEnds) {

@@ -152,7 +152,7 @@ TEST(AccountEndToEndTest, AGoogleAccountCarriesTheProgressToASecondPhone) {
     EXPECT_TRUE(two.WaitForToast("Signed in"));
     EXPECT_EQ(two.User().BindingPlayerId, account) << "the same account on another phone";
 
-    fixtures::PostCounter reload(std::string(NT::ReloadUIAfterLoadData));
+    fixtures::PostCounter reload{std::string(NT::ReloadUIAfterLoadData)};
     two.log.Clear();
     two.ConfirmCloud(popup->loadDataFromCloud.Get());
     for (int i = 0; i < 50 && two.root->CurrentScreenName() == SceneName::HomeScene; ++i) two.Pass(100ms);
@@ -212,7 +212,7 @@ TEST_P(AccountLoadFailTest, ALoadThatBringsNoMainRecordKeepsTheProgressAndSaysSo
   ASSERT_TRUE(WaitForToast("Signed in"));
   Store(User().BindingPlayerId.value_or(""));
   const UserInfo* before = &User();
-  fixtures::PostCounter reload(std::string(NT::ReloadUIAfterLoadData));
+  fixtures::PostCounter reload{std::string(NT::ReloadUIAfterLoadData)};
   ConfirmCloud(popup->loadDataFromCloud.Get());
   EXPECT_TRUE(WaitForToast("No saved progress was found in the cloud"));
   const auto toasts = ToastTexts();

@@ -76,7 +76,7 @@ TEST_F(EquipmentPopupsTest, AnEmptySlotWithNothingOwnedShowsTheSlotPictureAndBot
 
 TEST_F(EquipmentPopupsTest, AnItemThatCanLevelUpShowsItsGainUntilTheNextThresholdIsOutOfReach) {
   Own(RustySword, 0, 2);
-  fixtures::PostCounter heroUi(std::string(NT::UpdateHeroUI));
+  fixtures::PostCounter heroUi{std::string(NT::UpdateHeroUI)};
   EquipEngagementPopup* popup = OpenItem(RustySword);
   ASSERT_NE(popup, nullptr);
   EXPECT_EQ(popup->activeEqm.name->text, "Rusty Sword");

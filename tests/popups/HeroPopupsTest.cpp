@@ -88,7 +88,7 @@ TEST_F(HeroPopupsTest, AFigurePlaysItsEntryOnEachShowingThenIdlesAndAnnouncesThe
   engine::GameObject* figure = load.Result()->Instantiate();
   auto* skeleton = figure->GetComponent<engine::SkeletonGraphic>();
   skeleton->timeScale = 0.5f;
-  fixtures::PostCounter ends(std::string(NT::UpdateSpineHeroUI));
+  fixtures::PostCounter ends{std::string(NT::UpdateSpineHeroUI)};
   for (int showing = 1; showing <= 2; ++showing) {
     figure->SetActive(true);
     EXPECT_EQ(skeleton->AnimationName(), "appear");
@@ -209,7 +209,7 @@ TEST_F(HeroPopupsTest, EquipAndRemoveFromARowAndAHeroOnAMissionCanBeNeither) {
   EXPECT_TRUE(Shown(borinRow->heroStatusIcon.Get()));
   EXPECT_EQ(borinRow->heroStatusText->text, "On a mission");
 
-  fixtures::PostCounter changes(std::string(NT::UpdateHeroUI));
+  fixtures::PostCounter changes{std::string(NT::UpdateHeroUI)};
   ASSERT_TRUE(Tap(lyraRow->heroEngagementButton.Get()));
   auto* engage = root->Find<HeroEngagementPopup>(std::string(SceneName::HeroEngagementPopup));
   ASSERT_NE(engage, nullptr);

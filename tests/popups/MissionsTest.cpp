@@ -171,7 +171,7 @@ TEST_F(MissionsTest, ASkipWithoutTheGemsOnlySaysSo) {
 
 TEST_F(MissionsTest, TheRowCountsDownAndEndsTheMissionWhenTheTimeIsUp) {
   Running(0, Difficult::Easy, Duration(Difficult::Easy) - 3, {heroIds[0]});
-  fixtures::PostCounter remaining(std::string(NT::UpdateMissionRemainTime));
+  fixtures::PostCounter remaining{std::string(NT::UpdateMissionRemainTime)};
   auto* board = OpenBoard();
   MissionItemActive* row = Active(board, 0);
   EXPECT_EQ(row->timeText->text, "00m 02s");
@@ -305,7 +305,7 @@ TEST_F(MissionStartTest, AStartWithoutHeroesOnlySaysSo) {
 
 TEST_F(MissionStartTest, StartingSendsTheHeroesOnceAndShowsTheStartedMission) {
   User().EquipHeroToBattle(heroIds[1]);
-  fixtures::PostCounter heroUi(std::string(NT::UpdateHeroUI));
+  fixtures::PostCounter heroUi{std::string(NT::UpdateHeroUI)};
   auto* popup = OpenSelection();
   const std::string duration = popup->timeText->text;
   Select(popup, heroIds[0]);

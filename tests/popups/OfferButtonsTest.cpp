@@ -87,7 +87,7 @@ TEST_F(OfferButtonsTest, TwoGoldOffersAreCountedInTurnThenTheButtonHides) {
   StartGame();
   User().FlashSaleSaveData().Set(GoldA, Running(2, Day, FlashSalePackType::Gold));
   Start(GoldB, Running(5, Day, FlashSalePackType::Gold));
-  fixtures::PostCounter ends(std::string(NT::UpdateFlashSaleButton));
+  fixtures::PostCounter ends{std::string(NT::UpdateFlashSaleButton)};
   auto* button = Button<FlashSaleRuneGoldButton>(Page()->flashSaleRuneGoldButton);
   ASSERT_TRUE(Shown(button));
   EXPECT_EQ(button->RuneId(), GoldA);

@@ -74,7 +74,7 @@ TEST_F(RunePopupsTest, RuneInfoShowsTheNextLevelsGainOnlyWhileItCanLevelUp) {
 TEST_F(RunePopupsTest, ALevelUpIsFreeRunsTheSlotsActionAndAStaleTapDoesNothing) {
   Own(GreyRune, 0, 1);
   int refreshed = 0;
-  fixtures::PostCounter stats(std::string(NT::ChangeStat));
+  fixtures::PostCounter stats{std::string(NT::ChangeStat)};
   RuneInfoPopup* popup = OpenInfo(RuneInfoData{GreyRune, [&refreshed] { ++refreshed; }});
   const std::int64_t gems = User().GetResource(ResourceID::Gem);
   ASSERT_TRUE(Tap(popup->upgradeButton.Get()));
@@ -97,7 +97,7 @@ TEST_F(RunePopupsTest, ALevelUpIsFreeRunsTheSlotsActionAndAStaleTapDoesNothing) 
 
 TEST_F(RunePopupsTest, TheNewMarkIsClearedOnceAndNoDataShowsThePreviousRuneAgain) {
   Own(GreyRune, 2, 4, true);
-  fixtures::PostCounter newTags(std::string(NT::UpdateNewTag));
+  fixtures::PostCounter newTags{std::string(NT::UpdateNewTag)};
   OpenInfo(RuneInfoData{GreyRune, {}});
   EXPECT_FALSE(User().CurrentRunes.Find(GreyRune)->isNew);
   EXPECT_EQ(newTags.count, 1);

@@ -99,7 +99,7 @@ TEST_F(SettingsPopupsTest, LanguageRowsAreMadeOnceTickByContainmentAndAChoiceIsS
   EXPECT_EQ(languages->Elements()[1]->_selectButton->colors.normalColor, languages->color2);
   EXPECT_EQ(languages->Elements()[2]->_selectButton->colors.normalColor, languages->color1);
 
-  fixtures::PostCounter changed(std::string(NT::ChangeLanguage));
+  fixtures::PostCounter changed{std::string(NT::ChangeLanguage)};
   engine::Button* spanish = languages->Elements()[1]->_selectButton.Get();
   EXPECT_EQ(spanish->gameObject()->name, "Language_es");
   EXPECT_TRUE(Tap(spanish));

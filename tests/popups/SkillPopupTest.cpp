@@ -84,8 +84,8 @@ TEST_F(SkillPopupTest, ALevelUpIsFreeReloadsThePopupAndThePageAndClearsTheNewMar
   Start([](UserInfo& user) { Own(user, Meteor, 0, 0, true); });
   const int enough = SkillHelper::GetRequiredFragmentToLevel(0);
   Own(User(), Meteor, 0, enough, true);
-  fixtures::PostCounter newTags(std::string(NT::UpdateNewTag));
-  fixtures::PostCounter gacha(std::string(NT::UpdateGachaUI));
+  fixtures::PostCounter newTags{std::string(NT::UpdateNewTag)};
+  fixtures::PostCounter gacha{std::string(NT::UpdateGachaUI)};
   SkillInfoPopup* popup = Open(Meteor);
   EXPECT_FALSE(User().UnlockSkills.Find(Meteor)->isNew);
   EXPECT_EQ(newTags.count, 1);
@@ -113,7 +113,7 @@ TEST_F(SkillPopupTest, EquippingAtTheCapReplacesTheOldestAndUnequippingTheOnlyOn
   SkillInfoPopup* popup = Open(Meteor);
   EXPECT_TRUE(Shown(popup->equipButton.Get()));
   EXPECT_FALSE(Shown(popup->unEquipButton.Get()));
-  fixtures::PostCounter gacha(std::string(NT::UpdateGachaUI));
+  fixtures::PostCounter gacha{std::string(NT::UpdateGachaUI)};
   ASSERT_TRUE(Tap(popup->equipButton.Get()));
   EXPECT_EQ(User().activeSkills, std::vector<int>{Meteor});
   EXPECT_FALSE(Shown(popup->equipButton.Get()));

@@ -57,7 +57,7 @@ TEST_F(StoreSlotsTest, AnAdPackShowsItsClaimsThenGoesGreyCountingToTheGameClocks
   EXPECT_EQ(slot->resourceText->text, "20");
 
   const std::int64_t gem = User().GetResource(ResourceID::Gem);
-  fixtures::PostCounter store(std::string(NT::UpdateStoreUI));
+  fixtures::PostCounter store{std::string(NT::UpdateStoreUI)};
   Buy(slot);
   EXPECT_EQ(User().StorePackSaveData.Find(AdPack)->adsCountRemain, 1);
   EXPECT_EQ(User().GetResource(ResourceID::Gem), gem + 20);
@@ -171,7 +171,7 @@ TEST_F(StoreSlotsTest, TheSpeedPackIsGrantedByTheStoreAndTheHeroPackNeverShows) 
   speed->SetData();
   heroPack->SetData();
   EXPECT_FALSE(heroPack->gameObject()->activeSelf());
-  fixtures::PostCounter toggle(std::string(NT::UpdateSpeedToggle));
+  fixtures::PostCounter toggle{std::string(NT::UpdateSpeedToggle)};
   Buy(speed);
   EXPECT_TRUE(User().SpeedUpBought);
   EXPECT_EQ(User().SpeedUpRemain, 0);

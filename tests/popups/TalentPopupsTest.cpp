@@ -82,7 +82,7 @@ TEST_F(TalentPopupsTest, TheNodePopupShowsTheNodeByItsStatusAndTheTokens) {
 TEST_F(TalentPopupsTest, AnUpgradeSpendsOneTokenPerLevelGainedAndNeverPastTheTop) {
   Learn(Root, 0, 8);
   User().SetResource(ResourceID::TalentToken, 5);
-  fixtures::PostCounter redraws(std::string(NT::UpdateTalentUI));
+  fixtures::PostCounter redraws{std::string(NT::UpdateTalentUI)};
   UpgradeTalentNodePopup* popup = OpenNode(Root);
   ASSERT_TRUE(popup->upgradeButton->Click());
   EXPECT_EQ(User().TalentData.at(Root).currentLevel, 9);
@@ -122,7 +122,7 @@ TEST_F(TalentPopupsTest, AResetGivesBackEveryTokenForThirtyGemsOnce) {
   Learn(3, 1, 0);
   User().SetResource(ResourceID::TalentToken, 1);
   User().SetResource(ResourceID::Gem, 40);
-  fixtures::PostCounter redraws(std::string(NT::UpdateTalentUI));
+  fixtures::PostCounter redraws{std::string(NT::UpdateTalentUI)};
   auto* popup = Open<ResetTalentPopup>(SceneName::ResetTalentPopup);
   ASSERT_NE(popup, nullptr);
   EXPECT_TRUE(popup->resetButton->interactable);

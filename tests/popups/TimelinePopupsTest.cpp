@@ -40,7 +40,7 @@ TEST_F(TimelinePopupsTest, SkipListsEssenceAndTokensGrantsEverythingOnceThenTrav
   auto* skip = Open<SkipTimelinePopup>(SceneName::SkipTimelinePopup);
   // Ages 2 to 4 of timeline 1: 3 x (10 gems, 40 essence); gems are granted but not listed.
   EXPECT_EQ(skip->rewardText->text, "Reward: 120 <size=160%><sprite index=7></size>");
-  fixtures::PostCounter skipped(std::string(NT::SkipTimelineEvent));
+  fixtures::PostCounter skipped{std::string(NT::SkipTimelineEvent)};
   skip->skipButton->Click();
   skip->skipButton->Click();  // a second tap while it closes
   EXPECT_EQ(User().CurrentTimeLine, 2);

@@ -178,7 +178,7 @@ TEST_F(StorePurchaseTest, ADeferredPaymentFreesTheCallerAndIsGrantedWithItsBalan
   EXPECT_EQ(run->answers[0].message, "Purchase pending");
 
   // With the seller waiting, its fly-in shows the balance; without one, the grant announces it.
-  fixtures::PostCounter balance(std::string(NT::UpdateResource));
+  fixtures::PostCounter balance{std::string(NT::UpdateResource)};
   run->Buy(EventBig);
   EXPECT_EQ(run->answers.back().status, IAPOperationStatus::Success);
   EXPECT_TRUE(balance.tables.empty());

@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <filesystem>
 #include <string>
 
 #include "app/autoplay/AutoPlayer.h"
@@ -68,21 +67,12 @@ struct Mark {
   double objects = 0;
 };
 
-// The host's data folder: in memory where the machine has it, so the figures are the game's own work and not the
-// disk flushes of its saves.
-std::filesystem::path DataFolder() {
-  const std::filesystem::path shm = "/dev/shm";
-  std::error_code ec;
-  return std::filesystem::is_directory(shm, ec) ? shm : std::filesystem::temp_directory_path();
-}
-
 // One auto-player plays `battles` battles; the marks are taken at a tenth of them and at the last.
 void BM_LongPlay(benchmark::State& state) {
   const int battles = static_cast<int>(state.range(0));
   const int early = std::max(kWindow, battles / 10);
   for (auto _ : state) {
-    fixtures::TempDir folder(DataFolder());
-    bench::HostWorld world(1, folder.Path());
+    bench::HostWorld world(1);
     world.StartUp();
     AutoPlayer player(world.session);
     Mark marks[2];

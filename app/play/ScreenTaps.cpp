@@ -1,6 +1,7 @@
 #include "app/play/ScreenTaps.h"
 
 #include "core/UI/LoadingScreen.h"
+#include "engine/core/ComponentCast.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
@@ -12,22 +13,40 @@
 
 namespace {
 
-template <class T>
-const engine::GameObject* Shown(const T* part) {
-  return part && part->gameObject()->activeInHierarchy() ? part->gameObject() : nullptr;
-}
+// The overlays' objects where they are shown, found in one walk of the active objects: a look-up of each kind
+// over every component of the scene cost more than the rest of a look.
+struct OverlayWalk {
+  const engine::GameObject* cheats = nullptr;
+  const engine::GameObject* update = nullptr;
+  const engine::GameObject* sheet = nullptr;
+
+  OverlayWalk() {
+    for (const engine::GameObject* root : engine::Engine::Current().scene().RootObjects()) Visit(*root);
+  }
+
+ private:
+  void Visit(const engine::GameObject& go) {
+    if (!go.activeSelf()) return;
+    for (auto& c : go.Components()) {
+      if (!cheats && engine::ComponentCast<CheatControl>(c.get())) cheats = &go;
+      if (!update && engine::ComponentCast<PopupUpdateVersion>(c.get())) update = &go;
+      if (!sheet && engine::ComponentCast<sdk::PurchaseSheet>(c.get())) sheet = &go;
+    }
+    for (const engine::Transform* child : go.transform()->Children()) Visit(*child->gameObject());
+  }
+};
 
 }  // namespace
 
 std::vector<const engine::GameObject*> ShownOverlays() {
-  const engine::Scene& scene = engine::Engine::Current().scene();
+  const OverlayWalk found;
   std::vector<const engine::GameObject*> shown;
-  if (auto* panel = Shown(scene.FindObjectOfType<CheatControl>())) shown.push_back(panel);
-  if (auto* panel = Shown(scene.FindObjectOfType<PopupUpdateVersion>())) shown.push_back(panel);
+  if (found.cheats) shown.push_back(found.cheats);
+  if (found.update) shown.push_back(found.update);
   if (auto* loading = component_singleton::Stored<LoadingScreen>().Get();
       loading && loading->loadingObject && loading->loadingObject->activeInHierarchy())
     shown.push_back(loading->loadingObject.Get());
-  if (auto* sheet = Shown(scene.FindObjectOfType<sdk::PurchaseSheet>())) shown.push_back(sheet);
+  if (found.sheet) shown.push_back(found.sheet);
   return shown;
 }
 

@@ -8,6 +8,7 @@
 #include "battle/HealthBar/HealthBarView.h"
 #include "core/UI/Badge/UIBadge.h"
 #include "core/Utilities/Constants/ButtonName.h"
+#include "engine/core/ComponentCast.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
@@ -30,22 +31,22 @@ const std::map<int, std::string_view> kTextSprites{
 constexpr std::string_view kLockName = "Lock";
 
 engine::Selectable* WidgetOn(const engine::GameObject& go, ScreenWidget::Kind& kind) {
-  if (auto* b = go.GetComponent<engine::Button>()) return kind = ScreenWidget::Kind::Button, b;
-  if (auto* t = go.GetComponent<engine::Toggle>()) return kind = ScreenWidget::Kind::Toggle, t;
-  if (auto* i = go.GetComponent<engine::InputField>()) return kind = ScreenWidget::Kind::Input, i;
-  if (auto* s = go.GetComponent<engine::Slider>()) return kind = ScreenWidget::Kind::Slider, s;
+  if (auto* b = engine::FindComponent<engine::Button>(go)) return kind = ScreenWidget::Kind::Button, b;
+  if (auto* t = engine::FindComponent<engine::Toggle>(go)) return kind = ScreenWidget::Kind::Toggle, t;
+  if (auto* i = engine::FindComponent<engine::InputField>(go)) return kind = ScreenWidget::Kind::Input, i;
+  if (auto* s = engine::FindComponent<engine::Slider>(go)) return kind = ScreenWidget::Kind::Slider, s;
   return nullptr;
 }
 
 bool Holdable(const engine::GameObject& go) {
   for (auto& c : go.Components())
-    if (dynamic_cast<engine::IPointerDownHandler*>(c.get())) return true;
+    if (engine::ComponentCast<engine::IPointerDownHandler>(c.get())) return true;
   return false;
 }
 
 // Faded out by a canvas group of its own: a player sees nothing of it.
 bool Faded(const engine::GameObject& go) {
-  for (engine::CanvasGroup* group : go.GetComponents<engine::CanvasGroup>())
+  for (engine::CanvasGroup* group : engine::FindComponents<engine::CanvasGroup>(go))
     if (group->enabled() && group->alpha <= 0) return true;
   return false;
 }
@@ -59,9 +60,9 @@ void Append(std::string& line, const std::string& text, const char* separator) {
 
 // The text an object shows itself, when it is one and can be seen.
 const std::string* ShownText(const engine::GameObject& go) {
-  auto* text = go.GetComponent<engine::Text>();
+  auto* text = engine::FindComponent<engine::Text>(go);
   if (text && text->enabled() && text->color.a > 0) return &text->text;
-  if (auto* input = go.GetComponent<engine::InputField>()) return &input->text;
+  if (auto* input = engine::FindComponent<engine::InputField>(go)) return &input->text;
   return nullptr;
 }
 
@@ -70,7 +71,7 @@ void ReadContents(const engine::GameObject& go, ScreenWidget& widget, bool top) 
   if (!go.activeInHierarchy() || Faded(go)) return;
   ScreenWidget::Kind ignored;
   if (!top && WidgetOn(go, ignored)) return;
-  if (auto* badge = go.GetComponent<UIBadge>()) {
+  if (auto* badge = engine::FindComponent<UIBadge>(go)) {
     if (!badge->IsHidden()) {
       int count = 0;
       if (badge->isNumbNotify && badge->numLb) count = std::atoi(badge->numLb->text.c_str());
@@ -83,7 +84,7 @@ void ReadContents(const engine::GameObject& go, ScreenWidget& widget, bool top) 
 }
 
 std::string SpriteMark(const engine::GameObject& go) {
-  auto* image = go.GetComponent<engine::Image>();
+  auto* image = engine::FindComponent<engine::Image>(go);
   if (!image) return "";
   if (image->sprite.name == ButtonName::YELLOW_BUTTON) return "affordable";
   if (image->sprite.name == ButtonName::GREY_BUTTON) return "cannot afford";
@@ -106,7 +107,8 @@ class Reader {
 
   void Visit(const engine::GameObject& go) {
     // Health bars are read into the fight line, the resource counters into the console's counter line.
-    if (!go.activeInHierarchy() || Faded(go) || go.GetComponent<HealthBarView>() || go.GetComponent<UIResource>())
+    if (!go.activeInHierarchy() || Faded(go) || engine::FindComponent<HealthBarView>(go) ||
+        engine::FindComponent<UIResource>(go))
       return;
     ScreenWidget::Kind kind;
     if (auto* selectable = WidgetOn(go, kind)) {
@@ -115,7 +117,7 @@ class Reader {
       // Its own texts are its label; widgets inside it (a lock over it) still count on their own.
       const std::string outer = enclosing;
       enclosing = widget.label;
-      if (engine::EventSystem::CanReceiveTap(&go)) {
+      if (taps.CanReceiveTap(&go)) {
         BreakLine();
         view.lines.push_back({"", static_cast<int>(view.widgets.size())});
         view.widgets.push_back(std::move(widget));
@@ -165,6 +167,8 @@ class Reader {
 
   ScreenView& view;
   bool texts;
+  // Where taps land, read once for the whole look: nothing moves while it reads.
+  const engine::EventSystem::TapMap taps;
   std::string pending;
   const engine::Transform* textParent = nullptr;
   std::string enclosing;  // the label of the widget whose children are read
@@ -187,7 +191,8 @@ constexpr std::string_view kCard = "Card";
 // An object made as a view of its own (a card or slot class), not a bare container: its name names it.
 bool IsView(const engine::GameObject& go) {
   for (auto& c : go.Components())
-    if (!dynamic_cast<engine::Transform*>(c.get()) && !dynamic_cast<engine::RectTransform*>(c.get())) return true;
+    if (!engine::ComponentCast<engine::Transform>(c.get()) && !engine::ComponentCast<engine::RectTransform>(c.get()))
+      return true;
   return false;
 }
 

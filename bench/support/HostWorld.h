@@ -9,10 +9,18 @@
 
 namespace bench {
 
+// Where the host's data folders go: in memory where the machine has it, so the figures are the game's own work
+// (the saves still write, flush and rename their files) and not the disk's wait for each flush.
+inline std::filesystem::path InMemoryFolder() {
+  const std::filesystem::path shm = "/dev/shm";
+  std::error_code ec;
+  return std::filesystem::is_directory(shm, ec) ? shm : std::filesystem::temp_directory_path();
+}
+
 // The game as the host runs it: the shipped assets and settings, the simulated outside services, the fixed device
 // clock of a reproducible run, one seed and frames held while an outside request is in flight (so every run plays
-// the same frames), over a data folder of its own (fresh unless one is given, so a second world can start from the
-// saves a first one left).
+// the same frames), over a data folder of its own, in memory (fresh unless one is given, so a second world can start
+// from the saves a first one left).
 class HostWorld {
  public:
   explicit HostWorld(std::uint32_t seed = 1, const std::filesystem::path& dataDir = {})
@@ -37,7 +45,7 @@ class HostWorld {
     return options;
   }
 
-  fixtures::TempDir ownDir;
+  fixtures::TempDir ownDir{InMemoryFolder()};
   QuietLog log;
 
  public:

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <memory>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
@@ -66,6 +67,18 @@ class EventSystem {
   // (its own label or icon is fine; a lock, an overlay or a popup above it is not). What the console and the
   // auto-player may tap, as a player could.
   static bool CanReceiveTap(const GameObject* go);
+  // The same question for many objects at once (a look at a whole screen): the scene is walked once, when the map
+  // is made, and its answers hold until anything in the scene moves, shows, hides or changes.
+  class TapMap {
+   public:
+    TapMap();
+    ~TapMap();
+    bool CanReceiveTap(const GameObject* go) const;
+
+   private:
+    struct Walk;
+    std::unique_ptr<Walk> walk;
+  };
   // Runs a tap's effect: an exception is logged, as the event system does for a real tap.
   static void RunTapHandler(const std::function<void()>& fn);
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/ComponentCast.h"
 #include "engine/core/Engine.h"
 #include "engine/core/OrderedMap.h"
 
@@ -139,6 +140,39 @@ TEST_F(EngineTest, FindAndHierarchyQueries) {
   b->SetActive(false);
   EXPECT_EQ(engine.scene().FindObjectOfType<Probe>(), nullptr);
   EXPECT_EQ(engine.scene().FindObjectOfType<Probe>(true), b->GetComponent<Probe>());
+}
+
+// The scans' look-ups by kind remember each dynamic type's answer: it must hold for every object of that type,
+// wherever the kind lies in it (an interface before the component, a base, a sibling class), and a miss must stay
+// a miss.
+struct Tapped {
+  virtual ~Tapped() = default;
+  int taps = 0;
+};
+struct Marked : Component {
+  int mark = 0;
+};
+struct TappedMarked : Tapped, Marked {};
+struct Other : Component {};
+
+TEST_F(EngineTest, LookUpsByKindHoldForEveryObjectOfAType) {
+  for (int round = 0; round < 2; ++round)  // the second round answers from what the first remembered
+    for (int i = 0; i < 3; ++i) {
+      auto* go = GameObject::Create("o");
+      auto* both = go->AddComponent<TappedMarked>();
+      both->taps = i;
+      both->mark = 10 + i;
+      auto* other = go->AddComponent<Other>();
+      EXPECT_EQ(FindComponent<TappedMarked>(*go), both);
+      EXPECT_EQ(FindComponent<Tapped>(*go), static_cast<Tapped*>(both));
+      EXPECT_EQ(FindComponent<Tapped>(*go)->taps, i);
+      EXPECT_EQ(FindComponent<Marked>(*go), static_cast<Marked*>(both));
+      EXPECT_EQ(FindComponent<Marked>(*go)->mark, 10 + i);
+      EXPECT_EQ(ComponentCast<Other>(static_cast<Component*>(other)), other);
+      EXPECT_EQ(ComponentCast<Other>(static_cast<Component*>(both)), nullptr);
+      EXPECT_EQ(FindComponents<Component>(*go).size(), 3u);  // with the transform
+      EXPECT_EQ(FindComponent<Tapped>(*GameObject::Create("bare")), nullptr);
+    }
 }
 
 TEST_F(EngineTest, TransformWorldSpace) {

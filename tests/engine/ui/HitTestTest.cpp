@@ -107,6 +107,7 @@ TEST(HitTest, TheTopmostTargetAtTheButtonsCentreTakesTheTap) {
     Layout l;
     c.lay(l);
     EXPECT_EQ(EventSystem::CanReceiveTap(l.button->gameObject()), c.reached) << c.what;
+    EXPECT_EQ(EventSystem::TapMap().CanReceiveTap(l.button->gameObject()), c.reached) << c.what;
     EXPECT_EQ(l.button->Click(), c.reached) << c.what;
     EXPECT_EQ(l.clicks, c.reached ? 1 : 0) << c.what;
     EXPECT_EQ(EventSystem::current().currentSelectedGameObject() == l.button->gameObject(), c.reached) << c.what;
@@ -125,6 +126,9 @@ TEST(HitTest, ACoveringWidgetTakesTheTapAimedAtTheOneBelow) {
   EXPECT_EQ(EventSystem::current().currentSelectedGameObject(), lock->gameObject());
   EXPECT_FALSE(EventSystem::CanReceiveTap(l.button->gameObject()));
   EXPECT_TRUE(EventSystem::CanReceiveTap(lock->gameObject()));
+  const EventSystem::TapMap taps;  // one walk for both answers
+  EXPECT_FALSE(taps.CanReceiveTap(l.button->gameObject()));
+  EXPECT_TRUE(taps.CanReceiveTap(lock->gameObject()));
   EXPECT_EQ(EventSystem::Raycast({100, 0}), lock->gameObject());
   EXPECT_EQ(EventSystem::Raycast({100, 150}), nullptr) << "outside every rectangle";
 

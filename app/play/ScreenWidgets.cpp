@@ -8,7 +8,6 @@
 #include "battle/HealthBar/HealthBarView.h"
 #include "core/UI/Badge/UIBadge.h"
 #include "core/Utilities/Constants/ButtonName.h"
-#include "engine/core/ComponentCast.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
@@ -31,10 +30,10 @@ const std::map<int, std::string_view> kTextSprites{
 constexpr std::string_view kLockName = "Lock";
 
 engine::Selectable* WidgetOn(const engine::GameObject& go, ScreenWidget::Kind& kind) {
-  if (auto* b = engine::FindComponent<engine::Button>(go)) return kind = ScreenWidget::Kind::Button, b;
-  if (auto* t = engine::FindComponent<engine::Toggle>(go)) return kind = ScreenWidget::Kind::Toggle, t;
-  if (auto* i = engine::FindComponent<engine::InputField>(go)) return kind = ScreenWidget::Kind::Input, i;
-  if (auto* s = engine::FindComponent<engine::Slider>(go)) return kind = ScreenWidget::Kind::Slider, s;
+  if (auto* b = go.GetComponent<engine::Button>()) return kind = ScreenWidget::Kind::Button, b;
+  if (auto* t = go.GetComponent<engine::Toggle>()) return kind = ScreenWidget::Kind::Toggle, t;
+  if (auto* i = go.GetComponent<engine::InputField>()) return kind = ScreenWidget::Kind::Input, i;
+  if (auto* s = go.GetComponent<engine::Slider>()) return kind = ScreenWidget::Kind::Slider, s;
   return nullptr;
 }
 
@@ -46,7 +45,7 @@ bool Holdable(const engine::GameObject& go) {
 
 // Faded out by a canvas group of its own: a player sees nothing of it.
 bool Faded(const engine::GameObject& go) {
-  for (engine::CanvasGroup* group : engine::FindComponents<engine::CanvasGroup>(go))
+  for (engine::CanvasGroup* group : go.GetComponents<engine::CanvasGroup>())
     if (group->enabled() && group->alpha <= 0) return true;
   return false;
 }
@@ -60,9 +59,9 @@ void Append(std::string& line, const std::string& text, const char* separator) {
 
 // The text an object shows itself, when it is one and can be seen.
 const std::string* ShownText(const engine::GameObject& go) {
-  auto* text = engine::FindComponent<engine::Text>(go);
+  auto* text = go.GetComponent<engine::Text>();
   if (text && text->enabled() && text->color.a > 0) return &text->text;
-  if (auto* input = engine::FindComponent<engine::InputField>(go)) return &input->text;
+  if (auto* input = go.GetComponent<engine::InputField>()) return &input->text;
   return nullptr;
 }
 
@@ -71,7 +70,7 @@ void ReadContents(const engine::GameObject& go, ScreenWidget& widget, bool top) 
   if (!go.activeInHierarchy() || Faded(go)) return;
   ScreenWidget::Kind ignored;
   if (!top && WidgetOn(go, ignored)) return;
-  if (auto* badge = engine::FindComponent<UIBadge>(go)) {
+  if (auto* badge = go.GetComponent<UIBadge>()) {
     if (!badge->IsHidden()) {
       int count = 0;
       if (badge->isNumbNotify && badge->numLb) count = std::atoi(badge->numLb->text.c_str());
@@ -84,7 +83,7 @@ void ReadContents(const engine::GameObject& go, ScreenWidget& widget, bool top) 
 }
 
 std::string SpriteMark(const engine::GameObject& go) {
-  auto* image = engine::FindComponent<engine::Image>(go);
+  auto* image = go.GetComponent<engine::Image>();
   if (!image) return "";
   if (image->sprite.name == ButtonName::YELLOW_BUTTON) return "affordable";
   if (image->sprite.name == ButtonName::GREY_BUTTON) return "cannot afford";
@@ -107,8 +106,7 @@ class Reader {
 
   void Visit(const engine::GameObject& go) {
     // Health bars are read into the fight line, the resource counters into the console's counter line.
-    if (!go.activeInHierarchy() || Faded(go) || engine::FindComponent<HealthBarView>(go) ||
-        engine::FindComponent<UIResource>(go))
+    if (!go.activeInHierarchy() || Faded(go) || go.GetComponent<HealthBarView>() || go.GetComponent<UIResource>())
       return;
     ScreenWidget::Kind kind;
     if (auto* selectable = WidgetOn(go, kind)) {

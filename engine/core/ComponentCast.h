@@ -5,8 +5,6 @@
 #include <typeinfo>
 #include <vector>
 
-#include "engine/core/GameObject.h"
-
 namespace engine {
 namespace detail {
 
@@ -54,8 +52,9 @@ class CastTable {
 }  // namespace detail
 
 // dynamic_cast<T*>(c), remembered per dynamic type. A failing dynamic_cast compares type names at each level of the
-// class tree, and the scans for a kind of component (GetComponent, FindObjectOfType, the hit test) ask it of every
-// component they pass; for one dynamic type the answer, and the place of T in the object, never change.
+// class tree, and the scans for a kind of component (GetComponent, FindObjectOfType, a screen singleton's look-up,
+// the hit test) ask it of every component they pass; for one dynamic type the answer, and the place of T in the
+// object, never change.
 template <class T, class C>
 T* ComponentCast(C* c) {
   if constexpr (std::is_base_of_v<std::remove_cv_t<T>, std::remove_cv_t<C>>) {
@@ -71,21 +70,6 @@ T* ComponentCast(C* c) {
     if (offset == detail::CastTable::kNone) return nullptr;
     return reinterpret_cast<T*>(reinterpret_cast<std::uintptr_t>(c) + static_cast<std::uintptr_t>(offset));
   }
-}
-
-// go.GetComponent<T>() / GetComponents<T>() for scans over many objects: the components are first asked through
-// the remembered casts, so on the many objects that hold no T no dynamic_cast runs at all.
-template <class T>
-T* FindComponent(const GameObject& go) {
-  for (auto& c : go.Components())
-    if (ComponentCast<T>(c.get())) return go.GetComponent<T>();
-  return nullptr;
-}
-template <class T>
-std::vector<T*> FindComponents(const GameObject& go) {
-  for (auto& c : go.Components())
-    if (ComponentCast<T>(c.get())) return go.GetComponents<T>();
-  return {};
 }
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentCast.h"
 #include "engine/core/Transform.h"
 
 namespace engine {
@@ -41,14 +42,14 @@ class GameObject : public Object {
   template <class T>
   T* GetComponent() const {
     for (auto& c : components)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyCalled) return t;
+      if (auto* t = ComponentCast<T>(c.get()); t && !c->destroyCalled) return t;
     return nullptr;
   }
   template <class T>
   std::vector<T*> GetComponents() const {
     std::vector<T*> out;
     for (auto& c : components)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyCalled) out.push_back(t);
+      if (auto* t = ComponentCast<T>(c.get()); t && !c->destroyCalled) out.push_back(t);
     return out;
   }
   // Depth-first, this object first, children in sibling order.

@@ -30,7 +30,7 @@ class Scene {
   template <class T>
   T* FindObjectOfType(bool includeInactive = false) const {
     for (const ComponentSlot& slot : components)
-      if (auto* t = dynamic_cast<T*>(slot.component);
+      if (auto* t = ComponentCast<T>(slot.component);
           t && Alive(t) && (includeInactive || t->gameObject()->activeInHierarchy()))
         return t;
     return nullptr;
@@ -39,7 +39,7 @@ class Scene {
   std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
     std::vector<T*> out;
     for (const ComponentSlot& slot : components)
-      if (auto* t = dynamic_cast<T*>(slot.component);
+      if (auto* t = ComponentCast<T>(slot.component);
           t && Alive(t) && (includeInactive || t->gameObject()->activeInHierarchy()))
         out.push_back(t);
     return out;

@@ -6,7 +6,6 @@
 #include <tuple>
 #include <vector>
 
-#include "engine/core/ComponentCast.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Button.h"
@@ -55,7 +54,7 @@ bool Bounds(const RectTransform& rt, Vector2& lo, Vector2& hi) {
 }
 
 Selectable* ActiveSelectable(const GameObject& go) {
-  for (Selectable* s : FindComponents<Selectable>(go))
+  for (Selectable* s : go.GetComponents<Selectable>())
     if (s->isActiveAndEnabled()) return s;
   return nullptr;
 }
@@ -111,14 +110,14 @@ class TargetWalk {
 
   void Visit(GameObject& go, int order, bool inCanvas, bool raycasts) {
     if (!go.activeSelf()) return;
-    for (Canvas* canvas : FindComponents<Canvas>(go)) {
+    for (Canvas* canvas : go.GetComponents<Canvas>()) {
       if (!canvas->enabled()) continue;
       if (!inCanvas || canvas->overrideSorting) order = canvas->sortingOrder;
       inCanvas = true;
     }
     // A group that ignores its parents judges its subtree alone; any enabled group that lets taps through wins.
     bool groupsAllow = true, ignoresParents = false;
-    for (CanvasGroup* group : FindComponents<CanvasGroup>(go)) {
+    for (CanvasGroup* group : go.GetComponents<CanvasGroup>()) {
       if (!group->enabled()) continue;
       groupsAllow = groupsAllow && group->blocksRaycasts;
       ignoresParents = ignoresParents || group->ignoreParentGroups;
@@ -132,7 +131,7 @@ class TargetWalk {
       aimFound = true;
     }
     if (raycasts && CatchesTaps(go))
-      if (const auto* rt = FindComponent<RectTransform>(go)) targets.push_back({key, &go, rt});
+      if (const auto* rt = go.GetComponent<RectTransform>()) targets.push_back({key, &go, rt});
     for (Transform* child : go.transform()->Children()) Visit(*child->gameObject(), order, inCanvas, raycasts);
   }
 

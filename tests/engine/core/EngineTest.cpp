@@ -142,9 +142,9 @@ TEST_F(EngineTest, FindAndHierarchyQueries) {
   EXPECT_EQ(engine.scene().FindObjectOfType<Probe>(true), b->GetComponent<Probe>());
 }
 
-// The scans' look-ups by kind remember each dynamic type's answer: it must hold for every object of that type,
-// wherever the kind lies in it (an interface before the component, a base, a sibling class), and a miss must stay
-// a miss.
+// The look-ups by kind (an object's components, the scene's) remember each dynamic type's answer: it must hold for
+// every object of that type, wherever the kind lies in it (an interface before the component, a base, a sibling class),
+// and a miss must stay a miss.
 struct Tapped {
   virtual ~Tapped() = default;
   int taps = 0;
@@ -163,15 +163,17 @@ TEST_F(EngineTest, LookUpsByKindHoldForEveryObjectOfAType) {
       both->taps = i;
       both->mark = 10 + i;
       auto* other = go->AddComponent<Other>();
-      EXPECT_EQ(FindComponent<TappedMarked>(*go), both);
-      EXPECT_EQ(FindComponent<Tapped>(*go), static_cast<Tapped*>(both));
-      EXPECT_EQ(FindComponent<Tapped>(*go)->taps, i);
-      EXPECT_EQ(FindComponent<Marked>(*go), static_cast<Marked*>(both));
-      EXPECT_EQ(FindComponent<Marked>(*go)->mark, 10 + i);
+      EXPECT_EQ(go->GetComponent<TappedMarked>(), both);
+      EXPECT_EQ(go->GetComponent<Tapped>(), static_cast<Tapped*>(both));
+      EXPECT_EQ(go->GetComponent<Tapped>()->taps, i);
+      EXPECT_EQ(go->GetComponent<Marked>(), static_cast<Marked*>(both));
+      EXPECT_EQ(go->GetComponent<Marked>()->mark, 10 + i);
       EXPECT_EQ(ComponentCast<Other>(static_cast<Component*>(other)), other);
       EXPECT_EQ(ComponentCast<Other>(static_cast<Component*>(both)), nullptr);
-      EXPECT_EQ(FindComponents<Component>(*go).size(), 3u);  // with the transform
-      EXPECT_EQ(FindComponent<Tapped>(*GameObject::Create("bare")), nullptr);
+      EXPECT_EQ(go->GetComponents<Component>().size(), 3u);  // with the transform
+      EXPECT_EQ(GameObject::Create("bare")->GetComponent<Tapped>(), nullptr);
+      EXPECT_EQ(engine.scene().FindObjectsOfType<Marked>().size(), std::size_t(round * 3 + i + 1));
+      EXPECT_EQ(engine.scene().FindObjectOfType<TappedMarked>()->taps, 0);
     }
 }
 

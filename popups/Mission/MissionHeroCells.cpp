@@ -5,6 +5,18 @@
 
 #include "core/Pool/PoolManager.h"
 #include "core/Utilities/Constants/Constants.h"
+#include "engine/core/Scene.h"
+
+namespace {
+
+// Back to the pool; the pool goes with the screen, and a copy the screen's new pool does not know (it only
+// deactivates it) would stay under the row for good, one more at each redraw after a screen change.
+void GiveBack(engine::GameObject* cell, const engine::Transform* container) {
+  PoolManager::Instance()->Remove(cell);
+  if (cell->transform()->parent() == container) engine::Destroy(cell);
+}
+
+}  // namespace
 
 void MissionHeroCells::Add(engine::CancellationToken ownerDestroyed, Ready ready) {
   if (!requesting) requests = engine::CancellationSource::CreateLinked(ownerDestroyed, {});
@@ -31,7 +43,7 @@ bool MissionHeroCells::Remove(int heroId) {
   auto found =
       std::find_if(cells.begin(), cells.end(), [&](const auto& cell) { return cell && cell->GetHeroId() == heroId; });
   if (found == cells.end()) return false;
-  if (*found) PoolManager::Instance()->Remove((*found)->gameObject());
+  if (*found) GiveBack((*found)->gameObject(), container.Get());
   cells.erase(found);
   return true;
 }
@@ -40,7 +52,7 @@ void MissionHeroCells::Clear() {
   requests.Cancel();
   requesting = false;
   for (const auto& cell : cells)
-    if (cell) PoolManager::Instance()->Remove(cell->gameObject());
+    if (cell) GiveBack(cell->gameObject(), container.Get());
   cells.clear();
 }
 

@@ -235,6 +235,17 @@ TEST_F(MissionsTest, TheRowsTakeTheirHeroCellsFromThePoolAgainOnEveryRebuild) {
   }
   EXPECT_EQ(CellCount(), cells);
   EXPECT_EQ(Active(board, 0)->HeroCells().Cells().size(), 2u);
+  // The pool goes with the screen and the board stays: cells the next screen's pool does not know are not kept.
+  int afterChange = 0;
+  for (int change = 0; change < 3; ++change) {
+    root->ShowScreen(std::string(SceneName::HomeScene));
+    Pass(Seconds(engine::Engine::kDefaultDelta));
+    NotificationCenter::Instance().Post(NT::UpdateMissionPopup);
+    Pass(Seconds(engine::Engine::kDefaultDelta));
+    if (change == 0) afterChange = CellCount();
+    EXPECT_EQ(CellCount(), afterChange) << "after screen change " << change;
+  }
+  EXPECT_EQ(Active(board, 0)->HeroCells().Cells().size(), 2u);
 }
 
 // The selection popup of a mission whose heroes add 40 each (Easy in the shipped table).

@@ -1,7 +1,7 @@
 #include "app/play/ScreenTaps.h"
 
 #include "core/UI/LoadingScreen.h"
-#include "engine/core/ComponentCast.h"
+#include "engine/core/ComponentKinds.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
@@ -19,9 +19,10 @@ class OverlayFinder {
  public:
   void Visit(const engine::GameObject& go) {
     for (auto& c : go.Components()) {
-      if (!cheats && engine::ComponentCast<CheatControl>(c.get())) cheats = &go;
-      if (!update && engine::ComponentCast<PopupUpdateVersion>(c.get())) update = &go;
-      if (!sheet && engine::ComponentCast<sdk::PurchaseSheet>(c.get())) sheet = &go;
+      const unsigned kinds = engine::ComponentKinds<CheatControl, PopupUpdateVersion, sdk::PurchaseSheet>(c.get());
+      if (!cheats && (kinds & 1)) cheats = &go;
+      if (!update && (kinds & 2)) update = &go;
+      if (!sheet && (kinds & 4)) sheet = &go;
     }
   }
   std::vector<const engine::GameObject*> Shown() const {

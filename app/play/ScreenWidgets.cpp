@@ -8,6 +8,7 @@
 #include "battle/HealthBar/HealthBarView.h"
 #include "core/UI/Badge/UIBadge.h"
 #include "core/Utilities/Constants/ButtonName.h"
+#include "engine/core/ComponentKinds.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
@@ -28,6 +29,16 @@ const std::map<int, std::string_view> kTextSprites{
 
 // The name the feature locks give their covering button.
 constexpr std::string_view kLockName = "Lock";
+
+// What a reading asks of an object, found in one look-up per component: most objects are none of these.
+enum Holds : unsigned { kGroup = 1, kHealthBar = 2, kCounter = 4, kWidget = 8, kText = 16 };
+unsigned HoldsOf(const engine::GameObject& go) {
+  unsigned holds = 0;
+  for (auto& c : go.Components())
+    holds |= engine::ComponentKinds<engine::CanvasGroup, HealthBarView, UIResource, engine::Selectable, engine::Text>(
+        c.get());
+  return holds;
+}
 
 engine::Selectable* WidgetOn(const engine::GameObject& go, ScreenWidget::Kind& kind) {
   if (auto* b = go.GetComponent<engine::Button>()) return kind = ScreenWidget::Kind::Button, b;
@@ -68,9 +79,10 @@ const std::string* ShownText(const engine::GameObject& go) {
 // Texts and red dots below a widget belong to it, down to the next widget (which reads its own). The widget is
 // active in the hierarchy, so below it an object's own flag says whether it shows.
 void ReadContents(const engine::GameObject& go, ScreenWidget& widget, bool top) {
-  if (!go.activeSelf() || Faded(go)) return;
+  const unsigned holds = HoldsOf(go);
+  if (!go.activeSelf() || ((holds & kGroup) && Faded(go))) return;
   ScreenWidget::Kind ignored;
-  if (!top && WidgetOn(go, ignored)) return;
+  if (!top && (holds & kWidget) && WidgetOn(go, ignored)) return;
   if (auto* badge = go.GetComponent<UIBadge>()) {
     if (!badge->IsHidden()) {
       int count = 0;
@@ -109,9 +121,10 @@ class Reader {
   // `go` is active in the hierarchy, or a child of an object that is: the walk goes down active objects only.
   void Visit(const engine::GameObject& go) {
     // Health bars are read into the fight line, the resource counters into the console's counter line.
-    if (!go.activeSelf() || Faded(go) || go.GetComponent<HealthBarView>() || go.GetComponent<UIResource>()) return;
+    const unsigned holds = HoldsOf(go);
+    if (!go.activeSelf() || (holds & (kHealthBar | kCounter)) || ((holds & kGroup) && Faded(go))) return;
     ScreenWidget::Kind kind;
-    if (auto* selectable = WidgetOn(go, kind)) {
+    if (auto* selectable = (holds & kWidget) ? WidgetOn(go, kind) : nullptr) {
       // A tap that cannot reach it (a lock or a panel above it) means the player cannot use it: not listed.
       ScreenWidget widget = Make(go, *selectable, kind);
       // Its own texts are its label; widgets inside it (a lock over it) still count on their own.
@@ -126,7 +139,7 @@ class Reader {
       enclosing = outer;
       return;
     }
-    if (const std::string* text = ShownText(go); text && texts) {
+    if (const std::string* text = (holds & (kText | kWidget)) ? ShownText(go) : nullptr; text && texts) {
       if (go.transform()->parent() != textParent) BreakLine();
       textParent = go.transform()->parent();
       Append(pending, *text, "  ");
@@ -141,9 +154,10 @@ class Reader {
 
  private:
   void VisitWidgetsOnly(const engine::GameObject& go) {
-    if (!go.activeSelf() || Faded(go)) return;
+    const unsigned holds = HoldsOf(go);
+    if (!go.activeSelf() || ((holds & kGroup) && Faded(go))) return;
     ScreenWidget::Kind kind;
-    if (WidgetOn(go, kind)) return Visit(go);
+    if ((holds & kWidget) && WidgetOn(go, kind)) return Visit(go);
     for (engine::Transform* child : go.transform()->Children()) VisitWidgetsOnly(*child->gameObject());
   }
 

@@ -6,6 +6,7 @@
 #include <tuple>
 #include <vector>
 
+#include "engine/core/ComponentKinds.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Button.h"
@@ -113,18 +114,24 @@ class TargetWalk {
   void Visit(GameObject& go, int order, bool inCanvas, bool raycasts) {
     if (!go.activeSelf()) return;
     if (eachShown) (*eachShown)(go);
-    for (Canvas* canvas : go.GetComponents<Canvas>()) {
-      if (!canvas->enabled()) continue;
-      if (!inCanvas || canvas->overrideSorting) order = canvas->sortingOrder;
-      inCanvas = true;
-    }
+    // What of the three kinds the object holds, in one look-up per component: most objects hold none.
+    enum : unsigned { kCanvas = 1, kGroup = 2, kGraphic = 4 };
+    unsigned kinds = 0;
+    for (auto& c : go.Components()) kinds |= ComponentKinds<Canvas, CanvasGroup, Graphic>(c.get());
+    if (kinds & kCanvas)
+      for (Canvas* canvas : go.GetComponents<Canvas>()) {
+        if (!canvas->enabled()) continue;
+        if (!inCanvas || canvas->overrideSorting) order = canvas->sortingOrder;
+        inCanvas = true;
+      }
     // A group that ignores its parents judges its subtree alone; any enabled group that lets taps through wins.
     bool groupsAllow = true, ignoresParents = false;
-    for (CanvasGroup* group : go.GetComponents<CanvasGroup>()) {
-      if (!group->enabled()) continue;
-      groupsAllow = groupsAllow && group->blocksRaycasts;
-      ignoresParents = ignoresParents || group->ignoreParentGroups;
-    }
+    if (kinds & kGroup)
+      for (CanvasGroup* group : go.GetComponents<CanvasGroup>()) {
+        if (!group->enabled()) continue;
+        groupsAllow = groupsAllow && group->blocksRaycasts;
+        ignoresParents = ignoresParents || group->ignoreParentGroups;
+      }
     raycasts = groupsAllow && (raycasts || ignoresParents);
     DrawKey key{order, next++};
     if (keyEveryObject) {
@@ -133,7 +140,7 @@ class TargetWalk {
       aimAt = key;
       aimFound = true;
     }
-    if (raycasts && CatchesTaps(go))
+    if (raycasts && (kinds & kGraphic) && CatchesTaps(go))
       if (const auto* rt = go.GetComponent<RectTransform>()) targets.push_back({key, &go, rt});
     for (Transform* child : go.transform()->Children()) Visit(*child->gameObject(), order, inCanvas, raycasts);
   }

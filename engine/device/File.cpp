@@ -185,8 +185,13 @@ void File::WriteAllTextAtomic(const fs::path& path, std::string_view text) {
 }
 
 void File::AppendText(const fs::path& path, std::string_view text) {
-  CreateFolderOf(path);
-  Descriptor out(OpenOwnFile(path, O_WRONLY | O_APPEND | O_CREAT, "cannot append to"));
+  // The folder is made only when it is missing: a log appends a line at a time.
+  int fd = OpenOwnFile(path, O_WRONLY | O_APPEND | O_CREAT, "cannot append to");
+  if (fd < 0 && errno == ENOENT) {
+    CreateFolderOf(path);
+    fd = OpenOwnFile(path, O_WRONLY | O_APPEND | O_CREAT, "cannot append to");
+  }
+  Descriptor out(fd);
   if (out.Get() < 0) Fail("cannot append to", path, std::strerror(errno));
   RequireRegular(out, path, "cannot append to");
   WriteAll(out.Get(), text, path);

@@ -287,4 +287,34 @@ TEST_F(CampaignFromHomeTest, AnAdUpgradeRestsForThreeCampaignBattles) {
   ExpectNoErrorLogged();
 }
 
+// A battle the player leaves through the pause popup and its end popup builds nothing that stays: once the first
+// battles have built what the way there and back keeps (the screen, its popups, the pools), the scene holds as many
+// objects after each battle as after the one before.
+TEST_F(CampaignFromHomeTest, BattlesLeftThroughThePausePopupLeaveNoObjectsBehind) {
+  Start([](UserInfo& user) {
+    user.CurrentTimeLine = 2;  // the pause button shows
+    user.BattleCount = 5;
+  });
+  std::vector<std::size_t> objects;
+  for (int battle = 1; battle <= 4; ++battle) {
+    BattleScene* screen = StartBattle();
+    ASSERT_TRUE(Tap(screen->pauseButton));
+    auto* pause = Popup<PausePopup>(SceneName::PausePopup);
+    ASSERT_NE(pause, nullptr);
+    ASSERT_TRUE(Tap(pause->endBattleButton));
+    DoubleGoldPopup* doubleGold = nullptr;
+    ASSERT_TRUE(FramesUntil([&] { return (doubleGold = Popup<DoubleGoldPopup>(SceneName::DoubleGoldPopup)); }, 10));
+    ASSERT_TRUE(Tap(doubleGold->closeButton.Get()));
+    ComeHome();
+    Pass(Seconds(3));  // the coins' fly-in and the offers on the way back
+    while (!OpenPopupNames().empty()) {
+      root->HandleBackKey();
+      Frame();
+    }
+    objects.push_back(engine::Engine::Current().scene().ObjectCount());
+  }
+  EXPECT_EQ(objects[2], objects[1]);
+  EXPECT_EQ(objects[3], objects[1]);
+}
+
 }  // namespace

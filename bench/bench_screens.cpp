@@ -15,9 +15,11 @@
 #include "bench/support/HostWorld.h"
 #include "bench/support/SideBySide.h"
 #include "core/Data/DataForTips.h"
+#include "core/Data/Player.h"
 #include "core/Utilities/Constants/SceneName.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "modes/Dungeon/DungeonMode.h"
 #include "popups/PopupsScreens.h"
 #include "screens/HomeScreens.h"
 #include "screens/ModesScreens.h"
@@ -48,24 +50,77 @@ bench::HostWorld& Home() {
 // What the game's own opener hands or sets before opening a screen or popup; names not listed open without data.
 struct Opener {
   engine::SceneData (*data)() = [] { return engine::SceneData(); };
-  void (*before)() = [] {};
+  // Not timed: what the game's way to the opener does first.
+  void (*before)(bench::HostWorld&) = [](bench::HostWorld&) {};
   // Between the open and the close, not timed: what must happen for the close to be the game's own (a battle is
-  // decided first, so its close is the way home from its end).
-  void (*between)(bench::HostWorld&) = [](bench::HostWorld&) {};
+  // decided first, so its close is the way home from its end). False when that did not happen.
+  bool (*between)(bench::HostWorld&) = [](bench::HostWorld&) { return true; };
+  // The close, timed; none: back to the home screen, or the popup closed at once.
+  void (*close)(RootScene&) = nullptr;
 };
 
-// The player gives up, as the pause popup does, and the end of the battle runs until its first popup shows.
-void GiveUpTheBattle(bench::HostWorld& world) {
+// The player gives up, as the pause popup does, once its base (and the enemy's, where the fight has one) stands:
+// the battle is decided. The base's fall is not played out: the close is what its end (or the end popup's close)
+// runs.
+bool GiveUp(bench::HostWorld& world, bool enemyBase) {
   GameServices& services = GameServices::Instance();
-  world.session.engine().StepUntil([&] { return services.playerTower.Get() && services.enemyTower.Get(); }, 600);
-  if (TowerController* base = services.playerTower.Get()) base->OnDamaged(0, true).Forget();
-  world.session.engine().StepUntil([&] { return !world.session.root().OpenPopups().empty(); }, 6000);
+  if (!world.session.engine().StepUntil(
+          [&] { return services.playerTower.Get() && (!enemyBase || services.enemyTower.Get()); }, 600))
+    return false;
+  services.playerTower->OnDamaged(0, true).Forget();
+  return services.gameState() == GameState::EndGame;
+}
+
+bool GiveUpTheBattle(bench::HostWorld& world) { return GiveUp(world, true); }
+bool GiveUpTheDungeon(bench::HostWorld& world) { return GiveUp(world, false); }
+
+// The way home from a decided battle: the fight is cleared and the game goes back to the lobby, where the screen
+// leaves for home. The event's battle goes back to the event's home screen, which an open from the home screen
+// skipped: it is taken to the home screen then.
+void BackHome(RootScene& root, void (GameServices::*clearFight)()) {
+  (GameServices::Instance().*clearFight)();
+  if (root.CurrentScreenName() != SceneName::HomeScene) root.ShowScreen(std::string(SceneName::HomeScene));
+}
+
+void BackHomeFromTheCampaign(RootScene& root) { BackHome(root, &GameServices::ResetGamePlay); }
+void BackHomeFromTheDungeon(RootScene& root) { BackHome(root, &GameServices::ResetGamePlayDungeon); }
+
+// What the dungeon's entry popup does: the way home from a dungeon reopens it a moment later, and its enter closes it,
+// shows the highest stage reached and sets the dungeon's state.
+void EnterDungeon(bench::HostWorld& world, const DungeonMode& mode) {
+  RootScene& root = world.session.root();
+  const std::string popup(mode.infoPopup);
+  world.session.engine().StepUntil([&] { return root.IsPopupOpen(popup); }, 60);
+  if (root.IsPopupOpen(popup)) root.Close(true);
+  (Player::CurrentUser().*mode.resetStage)();
+  GameServices::Instance().SetGameState(mode.state);
+}
+
+engine::SceneData KeyEntry() { return engine::SceneData(DungeonEntry::Key); }
+
+template <const DungeonMode& (*Mode)()>
+Opener DungeonOpener() {
+  return {.data = KeyEntry,
+          .before = [](bench::HostWorld& world) { EnterDungeon(world, Mode()); },
+          .between = GiveUpTheDungeon,
+          .close = BackHomeFromTheDungeon};
+}
+
+// The battle screens are entered in their fight's state, as their start buttons set it.
+template <GameState State>
+void EnterFight(bench::HostWorld&) {
+  GameServices::Instance().SetGameState(State);
 }
 
 const std::map<std::string_view, Opener>& Openers() {
   static const std::map<std::string_view, Opener> openers{
       {SceneName::BattleScene,
-       {.before = [] { GameServices::Instance().SetGameState(GameState::Battle); }, .between = GiveUpTheBattle}},
+       {.before = EnterFight<GameState::Battle>, .between = GiveUpTheBattle, .close = BackHomeFromTheCampaign}},
+      {SceneName::MonsterBattleScene,
+       {.before = EnterFight<GameState::Monster>, .between = GiveUpTheBattle, .close = BackHomeFromTheDungeon}},
+      {SceneName::ZombieScene, DungeonOpener<DungeonMode::Zombie>()},
+      {SceneName::LegendScene, DungeonOpener<DungeonMode::Legend>()},
+      {SceneName::BossScene, DungeonOpener<DungeonMode::Boss>()},
       {SceneName::DoubleGoldPopup, {.data = [] { return engine::SceneData(DataForTips{}); }}},
       {SceneName::StateInfoPopup, {.data = [] { return engine::SceneData(true); }}},
       {SceneName::MonsterStateInfoPopup, {.data = [] { return engine::SceneData(true); }}},
@@ -163,8 +218,8 @@ void BM_HomeFrame(benchmark::State& state) {
 }
 
 // Opens `name` from the home screen as the game does (a screen is pushed, a popup shown) and lets one frame run;
-// closes it again (back to the home screen, or the popup closed at once) with one more frame. Both are timed,
-// whatever the opener needs in between is not.
+// closes it again (a decided battle by its way home, another screen back to the home screen, a popup closed at
+// once) with one more frame. Both are timed, whatever the opener needs before and in between is not.
 void BM_OpenClose(benchmark::State& state, const std::string& name) {
   bench::HostWorld& world = Home();
   RootScene& root = world.session.root();
@@ -173,18 +228,29 @@ void BM_OpenClose(benchmark::State& state, const std::string& name) {
   const bool screen = IsScreen(name);
   bench::Stopwatch watch;
   for (auto _ : state) {
-    opener.before();
+    state.PauseTiming();
+    opener.before(world);
+    state.ResumeTiming();
     bool opened = false;
     watch.Time([&] {
       opened = (screen ? root.PushScreen(name, opener.data()) : root.ShowPopup(name, opener.data())) != nullptr;
       world.session.Step();
     });
-    if (!opened) state.SkipWithError("it did not open");
+    if (!opened) {
+      state.SkipWithError("it did not open");
+      break;
+    }
     state.PauseTiming();
-    opener.between(world);
+    const bool decided = opener.between(world);
     state.ResumeTiming();
+    if (!decided) {
+      state.SkipWithError("the battle was not decided");
+      break;
+    }
     watch.Time([&] {
-      if (screen)
+      if (opener.close)
+        opener.close(root);
+      else if (screen)
         root.ShowScreen(std::string(SceneName::HomeScene));
       else
         root.Close(true);

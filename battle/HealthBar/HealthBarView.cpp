@@ -41,7 +41,18 @@ void HealthBarView::Init(engine::Transform* anchor, BaseCharacterController* own
   _isInPool = false;
   // Shown from the first frame that places it.
   if (mainView) mainView->SetActive(false);
+  // A bar arrives frames after its owner asked for it: if the owner fell or the battle ended meanwhile, the end that
+  // gives bars back has passed, and the bar would stay on the panel for good.
+  if (ArrivedAfterTheEnd()) {
+    ReturnToPool();
+    return;
+  }
   UpdateHealthBarUI();
+}
+
+bool HealthBarView::ArrivedAfterTheEnd() const {
+  const BaseCharacterController* owner = Owner();
+  return !owner || owner->CurrentHp <= 0 || GameServices::Instance().gameState() == GameState::EndGame;
 }
 
 BaseCharacterController* HealthBarView::Owner() const {

@@ -56,6 +56,8 @@ class HealthBarView : public engine::Component {
   std::vector<Trail> _whiteSequences;
   // The owner as shown: null once it is gone or has started a new life in the pool, which gets a bar of its own.
   BaseCharacterController* Owner() const;
+  // Whether the owner had fallen (or was gone) or its battle was over by the time this bar was placed for it.
+  bool ArrivedAfterTheEnd() const;
   engine::Handle<BaseCharacterController> _owner;
   int _ownerLife = 0;
   bool _isTower = false;

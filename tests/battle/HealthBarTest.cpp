@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "BattleWorld.h"
 #include "battle/HealthBar/BossHealthBarView.h"
@@ -202,6 +204,47 @@ TEST_F(HealthBarTest, AtTheEndOfTheBattleEveryBarGoesBackAndNoOldTrailReachesThe
     EXPECT_FLOAT_EQ(White(again), 1);
     EXPECT_FLOAT_EQ(Fill(again), 1);
   }
+}
+
+// A bar arrives frames after it is asked for (a screen's new pool loads the bar first). One that arrives after its
+// owner fell or its battle ended goes straight back to the pool: the end that gives bars back has passed, and
+// it would stay on the panel for good.
+TEST_F(HealthBarTest, ABarArrivingAfterItsOwnersEndGoesStraightBackToThePool) {
+  struct Case {
+    const char* what;
+    std::function<void()> end;
+  };
+  const std::vector<Case> cases = {
+      {"fallen", [&] { owner->CurrentHp = 0; }},
+      {"battle over", [&] { services.SetGameState(GameState::EndGame); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    owner = engine::GameObject::Create("unit")->AddComponent<TestUnit>();
+    owner->CurrentHp = owner->MaxHp = 100;
+    services.SetGameState(GameState::Battle);
+    engine::GameObject* object = world.Run(PoolManager::Instance()->Get(HealthBarView::PoolKey, {}, true));
+    object->transform()->SetParent(world.hud->transform(), true);
+    c.end();
+    auto* bar = object->GetComponent<HealthBarView>();
+    bar->Init(owner->transform(), owner, false);
+    EXPECT_TRUE(InPool(bar));
+    world.engine.Step();
+  }
+}
+
+TEST_F(HealthBarTest, ABaseThatFallsBeforeItsBarArrivesLeavesNoBarOnThePanel) {
+  services.SetGameState(GameState::EndGame);                        // the last battle's bars go back
+  engine::DestroyImmediate(PoolManager::Instance()->gameObject());  // a new screen: its pool loads the bar again
+  world.Run(world.StartCampaign());
+  services.playerTower->OnDamaged(0, true).Forget();  // given up at once
+  world.engine.StepFrames(2);
+  std::size_t bars = 0;
+  for (HealthBarView* bar : world.engine.scene().FindObjectsOfType<HealthBarView>(true)) {
+    ++bars;
+    EXPECT_TRUE(InPool(bar));
+  }
+  EXPECT_GE(bars, 2u);
 }
 
 TEST_F(HealthBarTest, TheBossBarIsTitledAndTrailsLikeTheOthers) {

@@ -103,6 +103,15 @@ class CampaignFromHomeTest : public fixtures::ScreenTest {
         30));
     return coins;
   }
+  // The pause popup's end button; gives the battle's end popup once it shows (null if it never does).
+  DoubleGoldPopup* GiveUp(BattleScene* screen) {
+    EXPECT_TRUE(Tap(screen->pauseButton));
+    auto* pause = Popup<PausePopup>(SceneName::PausePopup);
+    if (!pause || !Tap(pause->endBattleButton)) return nullptr;
+    DoubleGoldPopup* doubleGold = nullptr;
+    FramesUntil([&] { return (doubleGold = Popup<DoubleGoldPopup>(SceneName::DoubleGoldPopup)); }, 10);
+    return doubleGold;
+  }
   // One battle from the battle page to the way back, its end popup closed without the ad.
   void PlayBattle() {
     StartBattle();
@@ -212,12 +221,8 @@ TEST_F(CampaignFromHomeTest, ASurrenderAtOneAndAHalfInTimelineTwoComesHomeAtNorm
     Pass(Seconds(1));
   }
 
-  ASSERT_TRUE(Tap(screen->pauseButton));
-  auto* pause = Popup<PausePopup>(SceneName::PausePopup);
-  ASSERT_NE(pause, nullptr);
-  ASSERT_TRUE(Tap(pause->endBattleButton));
-  DoubleGoldPopup* doubleGold = nullptr;
-  ASSERT_TRUE(FramesUntil([&] { return (doubleGold = Popup<DoubleGoldPopup>(SceneName::DoubleGoldPopup)); }, 10));
+  DoubleGoldPopup* doubleGold = GiveUp(screen);
+  ASSERT_NE(doubleGold, nullptr);
   EXPECT_FALSE(GameServices::Instance().isWin);
   coins += Balance(ResourceID::CoinInGame);
   ASSERT_TRUE(Tap(doubleGold->closeButton.Get()));
@@ -285,6 +290,31 @@ TEST_F(CampaignFromHomeTest, AnAdUpgradeRestsForThreeCampaignBattles) {
   EXPECT_EQ(User().adsUpgradeFoodCoolDown, 0);
   EXPECT_TRUE(Shown(enhance->foodUpgradeAdsBtn.Get()));
   ExpectNoErrorLogged();
+}
+
+// A battle the player leaves through the pause popup and its end popup builds nothing that stays: once the first
+// battles have built what the way there and back keeps (the screen, its popups, the pools), the scene holds as many
+// objects after each battle as after the one before.
+TEST_F(CampaignFromHomeTest, BattlesLeftThroughThePausePopupLeaveNoObjectsBehind) {
+  Start([](UserInfo& user) {
+    user.CurrentTimeLine = 2;  // the pause button shows
+    user.BattleCount = 5;
+  });
+  std::vector<std::size_t> objects;
+  for (int battle = 1; battle <= 4; ++battle) {
+    DoubleGoldPopup* doubleGold = GiveUp(StartBattle());
+    ASSERT_NE(doubleGold, nullptr);
+    ASSERT_TRUE(Tap(doubleGold->closeButton.Get()));
+    ComeHome();
+    Pass(Seconds(3));  // the coins' fly-in and the offers on the way back
+    while (!OpenPopupNames().empty()) {
+      root->HandleBackKey();
+      Frame();
+    }
+    objects.push_back(engine::Engine::Current().scene().ObjectCount());
+  }
+  EXPECT_EQ(objects[2], objects[1]);
+  EXPECT_EQ(objects[3], objects[1]);
 }
 
 }  // namespace

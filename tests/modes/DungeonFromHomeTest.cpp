@@ -13,11 +13,13 @@
 #include "core/Utilities/Constants/SceneName.h"
 #include "fixtures/ScreenFixture.h"
 #include "modes/Dungeon/BossModeInfoPopup.h"
+#include "modes/Dungeon/DungeonCardView.h"
 #include "modes/Dungeon/LegendModeInfoPopup.h"
 #include "modes/Dungeon/ZombieModeInfoPopup.h"
 #include "modes/HeroUI/HeroUI.h"
 #include "modes/Popups/PausePopup.h"
 #include "modes/Scenes/DungeonScene/BossScene.h"
+#include "modes/Scenes/DungeonScene/DungeonBattleScene.h"
 #include "modes/Scenes/DungeonScene/LegendScene.h"
 #include "modes/Scenes/DungeonScene/ZombieScene.h"
 #include "popups/Reward/CollectPopup.h"
@@ -330,6 +332,41 @@ TEST_F(DungeonFromHomeTest, ASurrenderIsALossThatSpendsNothingAndReopensThePopup
   EXPECT_EQ(Balance(ResourceID::Gem), gems);
   EXPECT_FALSE(screen->isWin());
   ExpectNoErrorLogged();
+}
+
+// A dungeon left through the pause popup builds nothing that stays: once the first entry has built what the way
+// there and back keeps (the screen, its popups, the pools), the scene holds as many objects after each surrender,
+// its entry popup closed again, as after the one before.
+TEST_F(DungeonFromHomeTest, DungeonsLeftThroughThePausePopupLeaveNoObjectsBehind) {
+  Start();
+  struct Dungeon {
+    DungeonCardView* card;
+    std::string_view popup;
+    std::string_view scene;
+  };
+  const std::vector<Dungeon> dungeons = {
+      {Page()->zombieView.Get(), SceneName::ZombieModeInfoPopup, SceneName::ZombieScene},
+      {Page()->legendView.Get(), SceneName::LegendModeInfoPopup, SceneName::LegendScene},
+      {Page()->bossView.Get(), SceneName::BossModeInfoPopup, SceneName::BossScene},
+  };
+  for (const Dungeon& dungeon : dungeons) {
+    SCOPED_TRACE(dungeon.scene);
+    std::vector<std::size_t> objects;
+    for (int entry = 1; entry <= 3; ++entry) {
+      Enter(OpenFromCard<DungeonModeInfoPopup>(dungeon.card, dungeon.popup), dungeon.scene);
+      auto* screen = Screen<DungeonBattleScene>(dungeon.scene);
+      ASSERT_TRUE(Tap(screen->pauseButton));
+      auto* pause = Popup<PausePopup>(SceneName::PausePopup);
+      ASSERT_NE(pause, nullptr);
+      ASSERT_TRUE(Tap(pause->endBattleButton));
+      auto* popup = BackHomeToPopup<DungeonModeInfoPopup>(dungeon.popup);
+      ASSERT_NE(popup, nullptr);
+      ASSERT_TRUE(Tap(popup->closeButton.Get()));
+      Pass(Seconds(1));
+      objects.push_back(engine::Engine::Current().scene().ObjectCount());
+    }
+    EXPECT_EQ(objects[2], objects[1]);
+  }
 }
 
 }  // namespace

@@ -4,7 +4,9 @@
 #include <iterator>
 #include <string_view>
 
+#include "core/Data/LuckyWheelData.h"
 #include "core/Data/Player.h"
+#include "core/Utilities/Constants/SceneName.h"
 #include "home/UpgradeTab/EvolutionTab.h"
 #include "modes/Dungeon/DungeonMode.h"
 #include "rules/Equipment/EqmHelper.h"
@@ -27,6 +29,14 @@ bool UpgradesWanted(const RecentPlay& recent) {
 
 bool WatchesAds(const RecentPlay& recent) { return recent.persona != Persona::Free; }
 bool NoAds(const RecentPlay& recent) { return recent.persona == Persona::Free; }
+
+// The daily rewards' buttons show a red dot while they hold something to take: the wheel a spin (a free one, or one
+// for an ad to a player who watches them), the seven-day login the day's claim. Without it their popups offer
+// nothing, and a visit that opened them anyway cost the bot more looks than the rest of its errands together.
+LuckyWheelData Spins() { return Player::CurrentUser().luckyWheelData.value_or(LuckyWheelData()); }
+bool FreeSpin(const RecentPlay&) { return Spins().freeSpinNumber > 0; }
+bool AnySpin(const RecentPlay&) { return Spins().freeSpinNumber > 0 || Spins().adsSpinNumber > 0; }
+bool ClaimToday(const RecentPlay&) { return Player::CurrentUser().SeventDayLoginHasNotify(); }
 
 // The draws: gems go to runes, the ten-fold draw first (a tenth cheaper a rune); essence goes to a new hero while
 // one is left to draw, then to skills, the ten-fold draw first. Nothing is kept back: these are the only sinks of
@@ -164,7 +174,8 @@ bool EventWanted(const RecentPlay& recent) {
 bool BeforeEventBattle(const RecentPlay& recent) { return recent.lastKind != "monster"; }
 bool AfterEventBattle(const RecentPlay& recent) { return recent.lastKind == "monster"; }
 
-constexpr std::string_view kEventScreen = "MonsterHomeScene";
+constexpr std::string_view kHome = SceneName::HomeScene;
+constexpr std::string_view kEventScreen = SceneName::MonsterHomeScene;
 
 }  // namespace
 
@@ -202,12 +213,15 @@ const std::vector<HomeErrand>& HomeErrands() {
   static const std::vector<HomeErrand> errands{
       // The daily rewards on the home screen: the wheel's free spin (stopped at once, its prize taken; a player who
       // watches ads also spins for an ad and doubles a prize for one) and the seven-day login's claim of the day.
-      {"wheel", {}, {"LuckyWheelButton", "SpinButton", "StopPanel", "collectButton"}, NoAds},
+      {"wheel", {}, {"LuckyWheelButton", "SpinButton", "StopPanel", "collectButton"}, NoAds, kHome, FreeSpin},
       {"wheel",
        {},
        {"LuckyWheelButton", "SpinButton", "SpinAdsButton", "StopPanel", "RewardCollectX2", "collectButton"},
-       WatchesAds},
-      {"login", {}, {"SevenDayLoginButton", "BtClaim"}},
+       WatchesAds,
+       kHome,
+       AnySpin},
+      // Once the day's reward is claimed the other days' buttons only toast: they are not tapped.
+      {"login", {}, {"SevenDayLoginButton", "BtClaim"}, ClaimToday},
       {"evolution", {"UpgradeTab", "EvolutionTab"}, {"EvolveButton"}},  // evolves, or travels from the last age
       {"upgrades", {"UpgradeTab", "EnhanceTab"}, {"PurchaseButton"}},   // unlocks the age's units
       {"upgrades", {"UpgradeTab", "EnhanceTab"}, {"FoodUpgradeButton", "BaseHpUpgradeButton"}, UpgradesWanted},

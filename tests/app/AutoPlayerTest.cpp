@@ -167,6 +167,36 @@ TEST_F(AutoPlayerTest, TakesTheDailyRewardsBeforeTheNextBattle) {
   EXPECT_EQ(user.SeventDayLoginGetDay(), day + 1);
 }
 
+TEST(AutoPlayerHomeTest, OpensTheDailyRewardsOnlyWhileTheyHoldSomethingToTake) {
+  struct Case {
+    Persona persona;
+    int adSpins;
+    bool wheelOpened;
+  };
+  // The day's free spin and login claim are taken; an ad spin is left, for those who watch ads.
+  for (const Case& c : {Case{Persona::Free, 1, false}, Case{Persona::Ads, 1, true}, Case{Persona::Ads, 0, false}}) {
+    fixtures::TempDir dir;
+    HostSession session{OptionsIn(dir), FixedClockStart(), HostSession::OutsideRequests::Awaited};
+    std::string failure;
+    ASSERT_TRUE(session.StartUp(failure)) << failure;
+    UserInfo& user = Player::CurrentUser();
+    user.BattleCount = 4;  // both home buttons show
+    user.ProcessData();
+    ASSERT_TRUE(user.luckyWheelData);
+    user.luckyWheelData->freeSpinNumber = 0;
+    user.luckyWheelData->adsSpinNumber = c.adSpins;
+    user.SeventDayLoginReceiveReward();
+    AutoPlayer player(session, {0, c.persona});
+    ASSERT_TRUE(player.Play(
+        2, [](BattleRecord) {}, failure))
+        << failure;
+    // A popup's controller is made at its first open.
+    EXPECT_EQ(session.root().Find("LuckyWheelPopup") != nullptr, c.wheelOpened) << c.adSpins;
+    EXPECT_EQ(user.luckyWheelData->adsSpinNumber, c.wheelOpened ? 0 : c.adSpins);
+    EXPECT_EQ(session.root().Find("SevenDayLoginPopup"), nullptr);
+  }
+}
+
 TEST_F(AutoPlayerTest, WearsTheBestFreeItemInEachSlotAndLevelsUpAnItemHoldingItsFragments) {
   constexpr int GreyWeapon = 10101, BlueWeapon = 11101, GoldWeapon = 13101, GreyArmor = 10201;
   UserInfo& user = Player::CurrentUser();

@@ -13,44 +13,46 @@
 
 namespace {
 
-// The overlays' objects where they are shown, found in one walk of the active objects: a look-up of each kind
-// over every component of the scene cost more than the rest of a look.
-struct OverlayWalk {
-  const engine::GameObject* cheats = nullptr;
-  const engine::GameObject* update = nullptr;
-  const engine::GameObject* sheet = nullptr;
-
-  OverlayWalk() {
-    for (const engine::GameObject* root : engine::Engine::Current().scene().RootObjects()) Visit(*root);
-  }
-
- private:
+// The overlays' objects where they are shown, picked up on the look's one walk of the active objects (a look-up
+// of each kind over every component of the scene cost more than the rest of a look).
+class OverlayFinder {
+ public:
   void Visit(const engine::GameObject& go) {
-    if (!go.activeSelf()) return;
     for (auto& c : go.Components()) {
       if (!cheats && engine::ComponentCast<CheatControl>(c.get())) cheats = &go;
       if (!update && engine::ComponentCast<PopupUpdateVersion>(c.get())) update = &go;
       if (!sheet && engine::ComponentCast<sdk::PurchaseSheet>(c.get())) sheet = &go;
     }
-    for (const engine::Transform* child : go.transform()->Children()) Visit(*child->gameObject());
   }
+  std::vector<const engine::GameObject*> Shown() const {
+    std::vector<const engine::GameObject*> shown;
+    if (cheats) shown.push_back(cheats);
+    if (update) shown.push_back(update);
+    if (auto* loading = component_singleton::Stored<LoadingScreen>().Get();
+        loading && loading->loadingObject && loading->loadingObject->activeInHierarchy())
+      shown.push_back(loading->loadingObject.Get());
+    if (sheet) shown.push_back(sheet);
+    return shown;
+  }
+
+ private:
+  const engine::GameObject* cheats = nullptr;
+  const engine::GameObject* update = nullptr;
+  const engine::GameObject* sheet = nullptr;
 };
 
 }  // namespace
 
 std::vector<const engine::GameObject*> ShownOverlays() {
-  const OverlayWalk found;
-  std::vector<const engine::GameObject*> shown;
-  if (found.cheats) shown.push_back(found.cheats);
-  if (found.update) shown.push_back(found.update);
-  if (auto* loading = component_singleton::Stored<LoadingScreen>().Get();
-      loading && loading->loadingObject && loading->loadingObject->activeInHierarchy())
-    shown.push_back(loading->loadingObject.Get());
-  if (found.sheet) shown.push_back(found.sheet);
-  return shown;
+  OverlayFinder found;
+  const engine::EventSystem::TapMap walk([&](const engine::GameObject& go) { found.Visit(go); });
+  return found.Shown();
 }
 
 ShownScreen ReadShownScreen(RootScene& root, bool texts) {
+  // One walk of the scene for the whole look: where taps land, and the overlays on the way.
+  OverlayFinder overlays;
+  const engine::EventSystem::TapMap taps([&](const engine::GameObject& go) { overlays.Visit(go); });
   ShownScreen shown;
   shown.layers.push_back(root.CurrentScreenName());
   std::vector<const engine::GameObject*> covering;
@@ -58,16 +60,17 @@ ShownScreen ReadShownScreen(RootScene& root, bool texts) {
     shown.layers.push_back(popup.name);
     if (auto* c = root.Find(popup.name); c && c->root()) covering.push_back(c->root());
   }
-  for (const engine::GameObject* overlay : ShownOverlays()) {
+  for (const engine::GameObject* overlay : overlays.Shown()) {
     shown.layers.push_back(overlay->name);
     covering.push_back(overlay);
   }
   if (!covering.empty()) {
-    ReadScreen(*covering.back(), shown.view, texts);
+    ReadScreen(*covering.back(), taps, shown.view, texts);
   } else {
-    if (auto* screen = root.CurrentScreen(); screen && screen->root()) ReadScreen(*screen->root(), shown.view, texts);
+    if (auto* screen = root.CurrentScreen(); screen && screen->root())
+      ReadScreen(*screen->root(), taps, shown.view, texts);
     if (auto* menu = root.Find(root.CurrentMenuName()); menu && menu->root())
-      ReadScreen(*menu->root(), shown.view, texts);
+      ReadScreen(*menu->root(), taps, shown.view, texts);
   }
   if (texts) NameCards(shown.view);
   return shown;

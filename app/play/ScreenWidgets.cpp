@@ -65,9 +65,10 @@ const std::string* ShownText(const engine::GameObject& go) {
   return nullptr;
 }
 
-// Texts and red dots below a widget belong to it, down to the next widget (which reads its own).
+// Texts and red dots below a widget belong to it, down to the next widget (which reads its own). The widget is
+// active in the hierarchy, so below it an object's own flag says whether it shows.
 void ReadContents(const engine::GameObject& go, ScreenWidget& widget, bool top) {
-  if (!go.activeInHierarchy() || Faded(go)) return;
+  if (!go.activeSelf() || Faded(go)) return;
   ScreenWidget::Kind ignored;
   if (!top && WidgetOn(go, ignored)) return;
   if (auto* badge = go.GetComponent<UIBadge>()) {
@@ -102,12 +103,13 @@ bool HasLetter(const std::string& text) {
 
 class Reader {
  public:
-  Reader(ScreenView& view, bool texts) : view(view), texts(texts) {}
+  Reader(const engine::EventSystem::TapMap& taps, ScreenView& view, bool texts)
+      : view(view), texts(texts), taps(taps) {}
 
+  // `go` is active in the hierarchy, or a child of an object that is: the walk goes down active objects only.
   void Visit(const engine::GameObject& go) {
     // Health bars are read into the fight line, the resource counters into the console's counter line.
-    if (!go.activeInHierarchy() || Faded(go) || go.GetComponent<HealthBarView>() || go.GetComponent<UIResource>())
-      return;
+    if (!go.activeSelf() || Faded(go) || go.GetComponent<HealthBarView>() || go.GetComponent<UIResource>()) return;
     ScreenWidget::Kind kind;
     if (auto* selectable = WidgetOn(go, kind)) {
       // A tap that cannot reach it (a lock or a panel above it) means the player cannot use it: not listed.
@@ -139,7 +141,7 @@ class Reader {
 
  private:
   void VisitWidgetsOnly(const engine::GameObject& go) {
-    if (!go.activeInHierarchy() || Faded(go)) return;
+    if (!go.activeSelf() || Faded(go)) return;
     ScreenWidget::Kind kind;
     if (WidgetOn(go, kind)) return Visit(go);
     for (engine::Transform* child : go.transform()->Children()) VisitWidgetsOnly(*child->gameObject());
@@ -166,7 +168,7 @@ class Reader {
   ScreenView& view;
   bool texts;
   // Where taps land, read once for the whole look: nothing moves while it reads.
-  const engine::EventSystem::TapMap taps;
+  const engine::EventSystem::TapMap& taps;
   std::string pending;
   const engine::Transform* textParent = nullptr;
   std::string enclosing;  // the label of the widget whose children are read
@@ -215,8 +217,9 @@ bool EndsWord(std::string_view name, std::size_t i) {
 
 }  // namespace
 
-void ReadScreen(const engine::GameObject& root, ScreenView& view, bool texts) {
-  Reader reader(view, texts);
+void ReadScreen(const engine::GameObject& root, const engine::EventSystem::TapMap& taps, ScreenView& view, bool texts) {
+  if (!root.activeInHierarchy()) return;
+  Reader reader(taps, view, texts);
   reader.Visit(root);
   reader.BreakLine();
 }

@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
+#include "engine/ui/EventSystem.h"
 
 // A widget a person can see and operate, as the console lists it.
 struct ScreenWidget {
@@ -34,9 +35,10 @@ struct ScreenView {
   std::vector<ScreenWidget> widgets;
 };
 
-// Adds the visible widgets under `root` (depth first in sibling order) that a tap can reach, and with `texts` the
-// texts beside them. Hidden parts (inactive, faded to alpha 0, not reached by taps) are left out.
-void ReadScreen(const engine::GameObject& root, ScreenView& view, bool texts);
+// Adds the visible widgets under `root` (depth first in sibling order) that a tap can reach by `taps` (made for
+// this look), and with `texts` the texts beside them. Hidden parts (inactive, faded to alpha 0, not reached by
+// taps) are left out.
+void ReadScreen(const engine::GameObject& root, const engine::EventSystem::TapMap& taps, ScreenView& view, bool texts);
 // Sets each widget's card title and prefixes it to the labels of widgets whose names repeat, so they are told
 // apart ("Zombie: enter").
 void NameCards(ScreenView& view);

@@ -94,10 +94,10 @@ fs::path TemporaryPrefix(const fs::path& path) {
 // are plain files. Anything else at such a name is not ours and stays: it no longer blocks a write.
 void RemoveStaleTemporaries(const fs::path& path) {
   static std::mutex mutex;
-  static std::set<fs::path> cleaned;
+  static std::set<std::string, std::less<>> cleaned;  // the paths' own text: comparing paths splits them
   {
     std::lock_guard lock(mutex);
-    if (!cleaned.insert(path).second) return;
+    if (!cleaned.insert(path.native()).second) return;
   }
   const std::string prefix = TemporaryPrefix(path).filename().string();
   std::error_code ec;
@@ -152,11 +152,14 @@ std::optional<std::string> File::ReadAllText(const fs::path& path) {
 }
 
 void File::WriteAllTextAtomic(const fs::path& path, std::string_view text) {
-  CreateFolderOf(path);
   // The rename would replace a link or a FIFO without touching what it leads to, but a save that is not a plain
-  // file was put there by someone else: refuse it rather than silently take its place.
+  // file was put there by someone else: refuse it rather than silently take its place. A file already there has
+  // its folder (the saves rewrite theirs every second).
   struct stat target {};
-  if (::lstat(path.c_str(), &target) == 0 && !S_ISREG(target.st_mode)) NotAFile("cannot write", path);
+  if (::lstat(path.c_str(), &target) != 0)
+    CreateFolderOf(path);
+  else if (!S_ISREG(target.st_mode))
+    NotAFile("cannot write", path);
   RemoveStaleTemporaries(path);
   fs::path temp;
   std::error_code ec;

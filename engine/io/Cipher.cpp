@@ -38,6 +38,23 @@ std::optional<Bytes> Run(const EVP_CIPHER* type, const std::uint8_t* key, const 
   return out;
 }
 
+// The cipher's implementation, looked up once: handed a built-in cipher, every set-up looks it up again, which
+// costs more than encrypting a whole save. Shared by every thread; it lives as long as the process.
+const EVP_CIPHER* Fetched(const char* name, const EVP_CIPHER* builtIn) {
+  const EVP_CIPHER* fetched = EVP_CIPHER_fetch(nullptr, name, nullptr);
+  return fetched ? fetched : builtIn;
+}
+
+const EVP_CIPHER* Aes256Cbc() {
+  static const EVP_CIPHER* cipher = Fetched("AES-256-CBC", EVP_aes_256_cbc());
+  return cipher;
+}
+
+const EVP_CIPHER* TripleDesEcb() {
+  static const EVP_CIPHER* cipher = Fetched("DES-EDE3-ECB", EVP_des_ede3_ecb());
+  return cipher;
+}
+
 // OpenSSL's two-key EDE is the three-key form with K3 = K1.
 Bytes ExpandTripleDesKey(ByteView key) {
   CheckSize("triple-DES key", key, kTripleDesKeySize);
@@ -51,21 +68,21 @@ Bytes ExpandTripleDesKey(ByteView key) {
 Bytes AesCbcEncrypt(ByteView key, ByteView iv, ByteView plain) {
   CheckSize("AES key", key, kAesKeySize);
   CheckSize("AES IV", iv, kAesBlockSize);
-  return *Run(EVP_aes_256_cbc(), key.data(), iv.data(), plain, true);
+  return *Run(Aes256Cbc(), key.data(), iv.data(), plain, true);
 }
 
 std::optional<Bytes> AesCbcDecrypt(ByteView key, ByteView iv, ByteView cipher) {
   CheckSize("AES key", key, kAesKeySize);
   CheckSize("AES IV", iv, kAesBlockSize);
-  return Run(EVP_aes_256_cbc(), key.data(), iv.data(), cipher, false);
+  return Run(Aes256Cbc(), key.data(), iv.data(), cipher, false);
 }
 
 Bytes TripleDesEcbEncrypt(ByteView key, ByteView plain) {
-  return *Run(EVP_des_ede3_ecb(), ExpandTripleDesKey(key).data(), nullptr, plain, true);
+  return *Run(TripleDesEcb(), ExpandTripleDesKey(key).data(), nullptr, plain, true);
 }
 
 std::optional<Bytes> TripleDesEcbDecrypt(ByteView key, ByteView cipher) {
-  return Run(EVP_des_ede3_ecb(), ExpandTripleDesKey(key).data(), nullptr, cipher, false);
+  return Run(TripleDesEcb(), ExpandTripleDesKey(key).data(), nullptr, cipher, false);
 }
 
 }  // namespace engine::crypto

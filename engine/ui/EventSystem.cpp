@@ -69,7 +69,9 @@ bool CatchesTaps(const GameObject& go) {
 // drawn (or, for a map of many taps, where every object is).
 class TargetWalk {
  public:
-  explicit TargetWalk(const GameObject* aim, bool keyEveryObject = false) : aim(aim), keyEveryObject(keyEveryObject) {
+  explicit TargetWalk(const GameObject* aim, bool keyEveryObject = false,
+                      const std::function<void(const GameObject&)>* eachShown = nullptr)
+      : aim(aim), keyEveryObject(keyEveryObject), eachShown(eachShown && *eachShown ? eachShown : nullptr) {
     for (GameObject* root : Engine::Current().scene().RootObjects()) Visit(*root, 0, false, true);
     std::sort(keys.begin(), keys.end(),
               [](const Keyed& a, const Keyed& b) { return std::less<>()(a.object, b.object); });
@@ -110,6 +112,7 @@ class TargetWalk {
 
   void Visit(GameObject& go, int order, bool inCanvas, bool raycasts) {
     if (!go.activeSelf()) return;
+    if (eachShown) (*eachShown)(go);
     for (Canvas* canvas : go.GetComponents<Canvas>()) {
       if (!canvas->enabled()) continue;
       if (!inCanvas || canvas->overrideSorting) order = canvas->sortingOrder;
@@ -137,6 +140,7 @@ class TargetWalk {
 
   const GameObject* aim;
   bool keyEveryObject;
+  const std::function<void(const GameObject&)>* eachShown;
   std::size_t next = 0;
   DrawKey aimAt;
   bool aimFound = false;
@@ -206,10 +210,11 @@ bool EventSystem::Deliver(Selectable& taker) {
 bool EventSystem::CanReceiveTap(const GameObject* go) { return Reaches(TapHit(go), go); }
 
 struct EventSystem::TapMap::Walk : TargetWalk {
-  Walk() : TargetWalk(nullptr, true) {}
+  explicit Walk(const std::function<void(const GameObject&)>& eachShown) : TargetWalk(nullptr, true, &eachShown) {}
 };
 
-EventSystem::TapMap::TapMap() : walk(std::make_unique<Walk>()) {}
+EventSystem::TapMap::TapMap(const std::function<void(const GameObject&)>& eachShown)
+    : walk(std::make_unique<Walk>(eachShown)) {}
 EventSystem::TapMap::~TapMap() = default;
 
 bool EventSystem::TapMap::CanReceiveTap(const GameObject* go) const {

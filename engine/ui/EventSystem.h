@@ -68,10 +68,11 @@ class EventSystem {
   // auto-player may tap, as a player could.
   static bool CanReceiveTap(const GameObject* go);
   // The same question for many objects at once (a look at a whole screen): the scene is walked once, when the map
-  // is made, and its answers hold until anything in the scene moves, shows, hides or changes.
+  // is made, and its answers hold until anything in the scene moves, shows, hides or changes. `eachShown`, when
+  // given, sees every object of that walk (the active ones, in drawing order), for a look that needs more of it.
   class TapMap {
    public:
-    TapMap();
+    explicit TapMap(const std::function<void(const GameObject&)>& eachShown = {});
     ~TapMap();
     bool CanReceiveTap(const GameObject* go) const;
 

@@ -16,6 +16,7 @@
 #include "rules/GameData/EquipmentDataConfig.h"
 #include "rules/Rune/RuneHelper.h"
 #include "rules/Skill/SkillHelper.h"
+#include "rules/Skill/SkillSlots.h"
 
 namespace {
 
@@ -52,18 +53,23 @@ bool SkillDraw(const ResourceData& price) {
 bool TenSkills(const RecentPlay&) { return SkillDraw(SkillHelper::GetCostGachaBigSkill()); }
 bool OneSkill(const RecentPlay&) { return SkillDraw(SkillHelper::GetCostGachaSmallSkill()); }
 
-// A rune or skill whose fragments reach its next level is levelled up; owned skills fill the empty battle slots.
+// A rune or skill whose fragments reach its next level is levelled up; owned skills fill the empty battle slots, as
+// many as the timeline opens (equipping into a full set swapped the skills round on every visit).
 bool RuneLevelUp(const RecentPlay&) {
   for (const auto& [id, rune] : Player::CurrentUser().CurrentRunes)
     if (RuneHelper::CanUpgradeRune(id)) return true;
   return false;
 }
-constexpr std::size_t kSkillSlots = 3;
-bool SkillCards(const RecentPlay&) {
+bool SkillLevelUp(const RecentPlay&) {
+  for (const auto& [id, skill] : Player::CurrentUser().UnlockSkills)
+    if (SkillHelper::CanUpgradeSkill(id)) return true;
+  return false;
+}
+bool FreeSkillSlot(const RecentPlay&) {
   const UserInfo& user = Player::CurrentUser();
+  if (user.activeSkills.size() >= static_cast<std::size_t>(GetMaxActiveSkills(user.CurrentTimeLine))) return false;
   for (const auto& [id, skill] : user.UnlockSkills)
-    if (SkillHelper::CanUpgradeSkill(id) || (!user.IsSkillActive(id) && user.activeSkills.size() < kSkillSlots))
-      return true;
+    if (!user.IsSkillActive(id)) return true;
   return false;
 }
 
@@ -243,10 +249,8 @@ const std::vector<HomeErrand>& HomeErrands() {
       {"upgrades", {"GachaTab", "RuneTab"}, {"RuneSlot+UpgradeNotify", "RuneInfoPopup/UpgradeButton"}, RuneLevelUp},
       {"draws", {"GachaTab", "SkillTab"}, {"TabSkill_content/BigGachaButton"}, TenSkills},
       {"draws", {"GachaTab", "SkillTab"}, {"TabSkill_content/SmallGachaButton"}, OneSkill},
-      {"upgrades",
-       {"GachaTab", "SkillTab"},
-       {"TabSkill_content/Card*", "SkillInfoPopup/UpgradeButton", "SkillInfoPopup/EquipButton"},
-       SkillCards},
+      {"upgrades", {"GachaTab", "SkillTab"}, {"TabSkill_content/Card*", "SkillInfoPopup/UpgradeButton"}, SkillLevelUp},
+      {"upgrades", {"GachaTab", "SkillTab"}, {"TabSkill_content/Card*", "SkillInfoPopup/EquipButton"}, FreeSkillSlot},
       EquipBest<0>(),
       EquipBest<1>(),
       EquipBest<2>(),

@@ -197,6 +197,31 @@ TEST(AutoPlayerHomeTest, OpensTheDailyRewardsOnlyWhileTheyHoldSomethingToTake) {
   }
 }
 
+TEST(AutoPlayerHomeTest, FillsTheSkillSlotsTheTimelineOpensWithoutSwappingTheEquippedOut) {
+  struct Case {
+    int timeline;
+    std::vector<int> equipped;  // after two visits home
+  };
+  const int freeze = static_cast<int>(SkillType::Freeze), meteor = static_cast<int>(SkillType::Meteor);
+  // One slot up to timeline 5, where equipping the other skill would replace the one worn; three from timeline 9.
+  for (const Case& c : {Case{5, {freeze}}, Case{9, {freeze, meteor}}}) {
+    fixtures::TempDir dir;
+    HostSession session{OptionsIn(dir), FixedClockStart(), HostSession::OutsideRequests::Awaited};
+    std::string failure;
+    ASSERT_TRUE(session.StartUp(failure)) << failure;
+    UserInfo& user = Player::CurrentUser();
+    user.CurrentTimeLine = c.timeline;
+    user.UnlockSkills.Set(freeze, SkillData(0, 0));
+    user.UnlockSkills.Set(meteor, SkillData(0, 0));
+    user.activeSkills = {freeze};
+    AutoPlayer player(session);
+    ASSERT_TRUE(player.Play(
+        2, [](BattleRecord) {}, failure))
+        << failure;
+    EXPECT_EQ(user.activeSkills, c.equipped) << c.timeline;
+  }
+}
+
 TEST_F(AutoPlayerTest, WearsTheBestFreeItemInEachSlotAndLevelsUpAnItemHoldingItsFragments) {
   constexpr int GreyWeapon = 10101, BlueWeapon = 11101, GoldWeapon = 13101, GreyArmor = 10201;
   UserInfo& user = Player::CurrentUser();

@@ -119,10 +119,14 @@ bool EqmLevelUp(const RecentPlay&) {
 // Talent tokens go one level at a time into the nodes open to them, in the page's order.
 bool Talents(const RecentPlay&) { return Player::CurrentUser().GetResource(ResourceID::TalentToken) > 0; }
 
-// A hero owned and none in battle: the first one the popup lists goes in.
+// A hero free to fight and none in battle: the first free one the popup lists goes in. While every hero is away on
+// a mission no hero page offers the button, and looking through them all was the spender's largest errand.
 bool NoBattleHero(const RecentPlay&) {
   const UserInfo& user = Player::CurrentUser();
-  return !user.heroData.empty() && user.GetBattleHeroId() == 0;
+  if (user.GetBattleHeroId() != 0) return false;
+  for (const auto& [id, hero] : user.heroData)
+    if (hero.heroStatus == HeroStatus::Available) return true;
+  return false;
 }
 
 // The missions board is looked at while a hero is owned: finished missions are collected (failed ones dismissed)

@@ -222,6 +222,24 @@ TEST(AutoPlayerHomeTest, FillsTheSkillSlotsTheTimelineOpensWithoutSwappingTheEqu
   }
 }
 
+TEST(AutoPlayerHomeTest, LooksForAHeroToPutInBattleOnlyWhenOneIsFreeToFight) {
+  constexpr int hero = 3000001;
+  for (HeroStatus status : {HeroStatus::Available, HeroStatus::Mission}) {
+    fixtures::TempDir dir;
+    HostSession session{OptionsIn(dir), FixedClockStart(), HostSession::OutsideRequests::Awaited};
+    std::string failure;
+    ASSERT_TRUE(session.StartUp(failure)) << failure;
+    Player::CurrentUser().heroData.Set(hero, HeroData(status));
+    AutoPlayer player(session);
+    ASSERT_TRUE(player.Play(
+        1, [](BattleRecord) {}, failure))
+        << failure;
+    // A hero's page, where the button that puts it in battle is, is made at its first open: a hero away on a
+    // mission has no such button, so its page is not opened.
+    EXPECT_EQ(session.root().Find("HeroEngagementPopup") != nullptr, status == HeroStatus::Available);
+  }
+}
+
 TEST_F(AutoPlayerTest, WearsTheBestFreeItemInEachSlotAndLevelsUpAnItemHoldingItsFragments) {
   constexpr int GreyWeapon = 10101, BlueWeapon = 11101, GoldWeapon = 13101, GreyArmor = 10201;
   UserInfo& user = Player::CurrentUser();

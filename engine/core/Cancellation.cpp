@@ -28,7 +28,20 @@ void CancellationSource::Cancel() {
 }
 
 CancellationSource CancellationSource::CreateLinked(const CancellationToken& a, const CancellationToken& b) {
+  // The link is a callback on each parent, and a parent may live far longer than the link (a screen's token, the
+  // game's): when the linked source's last holder lets go, its callbacks leave the parents, or every link ever
+  // made would stay registered there.
+  struct Links {
+    CancellationToken a, b;
+    std::uint64_t onA = 0, onB = 0;
+  };
+  auto links = std::make_shared<Links>(Links{a, b});
   CancellationSource linked;
+  linked.state = std::shared_ptr<detail::CancelState>(new detail::CancelState(), [links](detail::CancelState* s) {
+    links->a.Unregister(links->onA);
+    links->b.Unregister(links->onB);
+    delete s;
+  });
   std::weak_ptr<detail::CancelState> weak = linked.state;
   auto cancel = [weak] {
     if (auto s = weak.lock()) {
@@ -37,8 +50,8 @@ CancellationSource CancellationSource::CreateLinked(const CancellationToken& a, 
       tmp.Cancel();
     }
   };
-  a.Register(cancel);
-  b.Register(cancel);
+  links->onA = a.Register(cancel);
+  links->onB = b.Register(cancel);
   return linked;
 }
 

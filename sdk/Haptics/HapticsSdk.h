@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <vector>
 
 namespace sdk {
@@ -12,7 +13,8 @@ class IHapticsSdk {
   virtual void PlayConstant(float amplitude, float frequency, float duration) = 0;
 };
 
-// Records every vibration it is asked to play; `supported` scripts the device's capability.
+// Records the vibrations it is asked to play, oldest first; `supported` scripts the device's capability. Only the
+// most recent are kept (at least kKept), so a long run does not grow with its vibrations.
 class SimHapticsSdk : public IHapticsSdk {
  public:
   struct Vibration {
@@ -22,8 +24,11 @@ class SimHapticsSdk : public IHapticsSdk {
     bool operator==(const Vibration&) const = default;
   };
 
+  static constexpr std::size_t kKept = 1024;
+
   bool IsSupported() const override { return supported; }
   void PlayConstant(float amplitude, float frequency, float duration) override {
+    if (played.size() >= 2 * kKept) played.erase(played.begin(), played.end() - kKept);
     played.push_back({amplitude, frequency, duration});
   }
 

@@ -171,3 +171,12 @@ TEST(SdkTest, SimulatedStandInsLiveInTheDataFolderAndCanBeReplaced) {
 }
 
 }  // namespace
+
+TEST(SimHapticsSdkTest, ALongRunKeepsOnlyTheRecentVibrations) {
+  sdk::SimHapticsSdk haptics;
+  const std::size_t played = 5 * sdk::SimHapticsSdk::kKept;
+  for (std::size_t i = 0; i < played; ++i) haptics.PlayConstant(0.5f, 0, static_cast<float>(i));
+  EXPECT_GE(haptics.played.size(), sdk::SimHapticsSdk::kKept);
+  EXPECT_LE(haptics.played.size(), 2 * sdk::SimHapticsSdk::kKept);
+  EXPECT_EQ(haptics.played.back(), (sdk::SimHapticsSdk::Vibration{0.5f, 0, static_cast<float>(played - 1)}));
+}

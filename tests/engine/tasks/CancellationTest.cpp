@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <malloc.h>
 
 #include <functional>
 #include <string>
@@ -129,4 +130,19 @@ TEST_F(CancellationTest, WithCancellationPassesTheOutcomeThroughUntilCancelled) 
   cancel.Cancel();  // after both finished: changes nothing
   engine.Step();
   EXPECT_EQ(value.Result(), 7);
+}
+
+// A link made on long-lived tokens (a screen's, the game's) and let go leaves nothing registered on them: the game
+// makes one per pooled object, request and page, all session long. A link still held is still cancelled.
+TEST(CancellationLinkTest, LinksLetGoLeaveNothingOnTheirParents) {
+  CancellationSource screen, game;
+  const auto inUse = [] { return static_cast<long long>(mallinfo2().uordblks); };
+  for (int i = 0; i < 1000; ++i) CancellationSource::CreateLinked(screen.Token(), game.Token());
+  const long long before = inUse();
+  for (int i = 0; i < 100000; ++i) CancellationSource::CreateLinked(screen.Token(), game.Token());
+  EXPECT_LT(inUse() - before, 64 * 1024) << "bytes still held after 100,000 links were let go";
+  CancellationSource held = CancellationSource::CreateLinked(screen.Token(), {});
+  screen.Cancel();
+  EXPECT_TRUE(held.IsCancellationRequested());
+  EXPECT_FALSE(game.IsCancellationRequested());
 }

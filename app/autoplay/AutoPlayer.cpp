@@ -218,7 +218,7 @@ float AutoPlayer::AtHome(const std::vector<ScreenWidget>& widgets) {
     return kMenuLook;  // on its way elsewhere
   for (; errand < errands.size(); ++errand, tabTaps.clear()) {
     const HomeErrand& e = errands[errand];
-    if (e.screen != screen || (e.wanted && !e.wanted(recent))) continue;
+    if (e.screen != screen || (e.wanted && !e.wanted(recent)) || (e.offered && !e.offered(recent))) continue;
     bool reachable = true;
     if (OpenPages(widgets, e, reachable)) return kMenuLook;
     if (!reachable) continue;

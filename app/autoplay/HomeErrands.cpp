@@ -4,7 +4,9 @@
 #include <iterator>
 #include <string_view>
 
+#include "core/Data/LuckyWheelData.h"
 #include "core/Data/Player.h"
+#include "core/Utilities/Constants/SceneName.h"
 #include "home/UpgradeTab/EvolutionTab.h"
 #include "modes/Dungeon/DungeonMode.h"
 #include "rules/Equipment/EqmHelper.h"
@@ -14,6 +16,7 @@
 #include "rules/GameData/EquipmentDataConfig.h"
 #include "rules/Rune/RuneHelper.h"
 #include "rules/Skill/SkillHelper.h"
+#include "rules/Skill/SkillSlots.h"
 
 namespace {
 
@@ -27,6 +30,14 @@ bool UpgradesWanted(const RecentPlay& recent) {
 
 bool WatchesAds(const RecentPlay& recent) { return recent.persona != Persona::Free; }
 bool NoAds(const RecentPlay& recent) { return recent.persona == Persona::Free; }
+
+// The daily rewards' buttons show a red dot while they hold something to take: the wheel a spin (a free one, or one
+// for an ad to a player who watches them), the seven-day login the day's claim. Without it their popups offer
+// nothing, and a visit that opened them anyway cost the bot more looks than the rest of its errands together.
+LuckyWheelData Spins() { return Player::CurrentUser().luckyWheelData.value_or(LuckyWheelData()); }
+bool FreeSpin(const RecentPlay&) { return Spins().freeSpinNumber > 0; }
+bool AnySpin(const RecentPlay&) { return Spins().freeSpinNumber > 0 || Spins().adsSpinNumber > 0; }
+bool ClaimToday(const RecentPlay&) { return Player::CurrentUser().SeventDayLoginHasNotify(); }
 
 // The draws: gems go to runes, the ten-fold draw first (a tenth cheaper a rune); essence goes to a new hero while
 // one is left to draw, then to skills, the ten-fold draw first. Nothing is kept back: these are the only sinks of
@@ -42,18 +53,23 @@ bool SkillDraw(const ResourceData& price) {
 bool TenSkills(const RecentPlay&) { return SkillDraw(SkillHelper::GetCostGachaBigSkill()); }
 bool OneSkill(const RecentPlay&) { return SkillDraw(SkillHelper::GetCostGachaSmallSkill()); }
 
-// A rune or skill whose fragments reach its next level is levelled up; owned skills fill the empty battle slots.
+// A rune or skill whose fragments reach its next level is levelled up; owned skills fill the empty battle slots, as
+// many as the timeline opens (equipping into a full set swapped the skills round on every visit).
 bool RuneLevelUp(const RecentPlay&) {
   for (const auto& [id, rune] : Player::CurrentUser().CurrentRunes)
     if (RuneHelper::CanUpgradeRune(id)) return true;
   return false;
 }
-constexpr std::size_t kSkillSlots = 3;
-bool SkillCards(const RecentPlay&) {
+bool SkillLevelUp(const RecentPlay&) {
+  for (const auto& [id, skill] : Player::CurrentUser().UnlockSkills)
+    if (SkillHelper::CanUpgradeSkill(id)) return true;
+  return false;
+}
+bool FreeSkillSlot(const RecentPlay&) {
   const UserInfo& user = Player::CurrentUser();
+  if (user.activeSkills.size() >= static_cast<std::size_t>(GetMaxActiveSkills(user.CurrentTimeLine))) return false;
   for (const auto& [id, skill] : user.UnlockSkills)
-    if (SkillHelper::CanUpgradeSkill(id) || (!user.IsSkillActive(id) && user.activeSkills.size() < kSkillSlots))
-      return true;
+    if (!user.IsSkillActive(id)) return true;
   return false;
 }
 
@@ -103,10 +119,14 @@ bool EqmLevelUp(const RecentPlay&) {
 // Talent tokens go one level at a time into the nodes open to them, in the page's order.
 bool Talents(const RecentPlay&) { return Player::CurrentUser().GetResource(ResourceID::TalentToken) > 0; }
 
-// A hero owned and none in battle: the first one the popup lists goes in.
+// A hero free to fight and none in battle: the first free one the popup lists goes in. While every hero is away on
+// a mission no hero page offers the button, and looking through them all was the spender's largest errand.
 bool NoBattleHero(const RecentPlay&) {
   const UserInfo& user = Player::CurrentUser();
-  return !user.heroData.empty() && user.GetBattleHeroId() == 0;
+  if (user.GetBattleHeroId() != 0) return false;
+  for (const auto& [id, hero] : user.heroData)
+    if (hero.heroStatus == HeroStatus::Available) return true;
+  return false;
 }
 
 // The missions board is looked at while a hero is owned: finished missions are collected (failed ones dismissed)
@@ -164,7 +184,8 @@ bool EventWanted(const RecentPlay& recent) {
 bool BeforeEventBattle(const RecentPlay& recent) { return recent.lastKind != "monster"; }
 bool AfterEventBattle(const RecentPlay& recent) { return recent.lastKind == "monster"; }
 
-constexpr std::string_view kEventScreen = "MonsterHomeScene";
+constexpr std::string_view kHome = SceneName::HomeScene;
+constexpr std::string_view kEventScreen = SceneName::MonsterHomeScene;
 
 }  // namespace
 
@@ -202,12 +223,15 @@ const std::vector<HomeErrand>& HomeErrands() {
   static const std::vector<HomeErrand> errands{
       // The daily rewards on the home screen: the wheel's free spin (stopped at once, its prize taken; a player who
       // watches ads also spins for an ad and doubles a prize for one) and the seven-day login's claim of the day.
-      {"wheel", {}, {"LuckyWheelButton", "SpinButton", "StopPanel", "collectButton"}, NoAds},
+      {"wheel", {}, {"LuckyWheelButton", "SpinButton", "StopPanel", "collectButton"}, NoAds, kHome, FreeSpin},
       {"wheel",
        {},
        {"LuckyWheelButton", "SpinButton", "SpinAdsButton", "StopPanel", "RewardCollectX2", "collectButton"},
-       WatchesAds},
-      {"login", {}, {"SevenDayLoginButton", "BtClaim"}},
+       WatchesAds,
+       kHome,
+       AnySpin},
+      // Once the day's reward is claimed the other days' buttons only toast: they are not tapped.
+      {"login", {}, {"SevenDayLoginButton", "BtClaim"}, ClaimToday},
       {"evolution", {"UpgradeTab", "EvolutionTab"}, {"EvolveButton"}},  // evolves, or travels from the last age
       {"upgrades", {"UpgradeTab", "EnhanceTab"}, {"PurchaseButton"}},   // unlocks the age's units
       {"upgrades", {"UpgradeTab", "EnhanceTab"}, {"FoodUpgradeButton", "BaseHpUpgradeButton"}, UpgradesWanted},
@@ -229,10 +253,8 @@ const std::vector<HomeErrand>& HomeErrands() {
       {"upgrades", {"GachaTab", "RuneTab"}, {"RuneSlot+UpgradeNotify", "RuneInfoPopup/UpgradeButton"}, RuneLevelUp},
       {"draws", {"GachaTab", "SkillTab"}, {"TabSkill_content/BigGachaButton"}, TenSkills},
       {"draws", {"GachaTab", "SkillTab"}, {"TabSkill_content/SmallGachaButton"}, OneSkill},
-      {"upgrades",
-       {"GachaTab", "SkillTab"},
-       {"TabSkill_content/Card*", "SkillInfoPopup/UpgradeButton", "SkillInfoPopup/EquipButton"},
-       SkillCards},
+      {"upgrades", {"GachaTab", "SkillTab"}, {"TabSkill_content/Card*", "SkillInfoPopup/UpgradeButton"}, SkillLevelUp},
+      {"upgrades", {"GachaTab", "SkillTab"}, {"TabSkill_content/Card*", "SkillInfoPopup/EquipButton"}, FreeSkillSlot},
       EquipBest<0>(),
       EquipBest<1>(),
       EquipBest<2>(),

@@ -6,6 +6,7 @@
 
 #include "app/autoplay/BattleRecord.h"
 #include "app/autoplay/Persona.h"
+#include "core/Utilities/Constants/SceneName.h"
 
 // What the errands are told of the battles played so far.
 struct RecentPlay {
@@ -32,7 +33,11 @@ struct HomeErrand {
   std::vector<std::string> buttons;
   // When set and false, the errand is passed over this visit.
   bool (*wanted)(const RecentPlay& recent) = nullptr;
-  std::string_view screen = "HomeScene";  // the screen whose pages and buttons these are
+  std::string_view screen = SceneName::HomeScene;  // the screen whose pages and buttons these are
+  // When set and false, the errand is not begun: its button offers nothing now (a person sees no red dot on it).
+  // Unlike `wanted` it is not asked again in the popups its taps open, so a spin that uses the offer up is still
+  // stopped and its prize collected.
+  bool (*offered)(const RecentPlay& recent) = nullptr;
 };
 
 // The buttons of popups a persona says yes to (an ad's reward, an offer it buys), tapped once before the popup is

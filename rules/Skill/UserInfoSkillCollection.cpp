@@ -3,17 +3,13 @@
 #include "core/Data/UserInfo.h"
 #include "core/Utilities/Constants/Constants.h"
 #include "rules/Common/BadgeRules.h"
+#include "rules/Skill/SkillSlots.h"
 
-namespace {
-
-// Equipped skills allowed in a timeline.
 int GetMaxActiveSkills(int timeLine) {
   if (timeLine <= 5) return 1;
   if (timeLine <= 8) return 2;
   return 3;
 }
-
-}  // namespace
 
 void UserInfo::AddSkill(int skillId, int fragmentCount) {
   if (SkillData* skill = UnlockSkills.Find(skillId))

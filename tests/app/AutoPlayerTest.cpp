@@ -167,6 +167,79 @@ TEST_F(AutoPlayerTest, TakesTheDailyRewardsBeforeTheNextBattle) {
   EXPECT_EQ(user.SeventDayLoginGetDay(), day + 1);
 }
 
+TEST(AutoPlayerHomeTest, OpensTheDailyRewardsOnlyWhileTheyHoldSomethingToTake) {
+  struct Case {
+    Persona persona;
+    int adSpins;
+    bool wheelOpened;
+  };
+  // The day's free spin and login claim are taken; an ad spin is left, for those who watch ads.
+  for (const Case& c : {Case{Persona::Free, 1, false}, Case{Persona::Ads, 1, true}, Case{Persona::Ads, 0, false}}) {
+    fixtures::TempDir dir;
+    HostSession session{OptionsIn(dir), FixedClockStart(), HostSession::OutsideRequests::Awaited};
+    std::string failure;
+    ASSERT_TRUE(session.StartUp(failure)) << failure;
+    UserInfo& user = Player::CurrentUser();
+    user.BattleCount = 4;  // both home buttons show
+    user.ProcessData();
+    ASSERT_TRUE(user.luckyWheelData);
+    user.luckyWheelData->freeSpinNumber = 0;
+    user.luckyWheelData->adsSpinNumber = c.adSpins;
+    user.SeventDayLoginReceiveReward();
+    AutoPlayer player(session, {0, c.persona});
+    ASSERT_TRUE(player.Play(
+        2, [](BattleRecord) {}, failure))
+        << failure;
+    // A popup's controller is made at its first open.
+    EXPECT_EQ(session.root().Find("LuckyWheelPopup") != nullptr, c.wheelOpened) << c.adSpins;
+    EXPECT_EQ(user.luckyWheelData->adsSpinNumber, c.wheelOpened ? 0 : c.adSpins);
+    EXPECT_EQ(session.root().Find("SevenDayLoginPopup"), nullptr);
+  }
+}
+
+TEST(AutoPlayerHomeTest, FillsTheSkillSlotsTheTimelineOpensWithoutSwappingTheEquippedOut) {
+  struct Case {
+    int timeline;
+    std::vector<int> equipped;  // after two visits home
+  };
+  const int freeze = static_cast<int>(SkillType::Freeze), meteor = static_cast<int>(SkillType::Meteor);
+  // One slot up to timeline 5, where equipping the other skill would replace the one worn; three from timeline 9.
+  for (const Case& c : {Case{5, {freeze}}, Case{9, {freeze, meteor}}}) {
+    fixtures::TempDir dir;
+    HostSession session{OptionsIn(dir), FixedClockStart(), HostSession::OutsideRequests::Awaited};
+    std::string failure;
+    ASSERT_TRUE(session.StartUp(failure)) << failure;
+    UserInfo& user = Player::CurrentUser();
+    user.CurrentTimeLine = c.timeline;
+    user.UnlockSkills.Set(freeze, SkillData(0, 0));
+    user.UnlockSkills.Set(meteor, SkillData(0, 0));
+    user.activeSkills = {freeze};
+    AutoPlayer player(session);
+    ASSERT_TRUE(player.Play(
+        2, [](BattleRecord) {}, failure))
+        << failure;
+    EXPECT_EQ(user.activeSkills, c.equipped) << c.timeline;
+  }
+}
+
+TEST(AutoPlayerHomeTest, LooksForAHeroToPutInBattleOnlyWhenOneIsFreeToFight) {
+  constexpr int hero = 3000001;
+  for (HeroStatus status : {HeroStatus::Available, HeroStatus::Mission}) {
+    fixtures::TempDir dir;
+    HostSession session{OptionsIn(dir), FixedClockStart(), HostSession::OutsideRequests::Awaited};
+    std::string failure;
+    ASSERT_TRUE(session.StartUp(failure)) << failure;
+    Player::CurrentUser().heroData.Set(hero, HeroData(status));
+    AutoPlayer player(session);
+    ASSERT_TRUE(player.Play(
+        1, [](BattleRecord) {}, failure))
+        << failure;
+    // A hero's page, where the button that puts it in battle is, is made at its first open: a hero away on a
+    // mission has no such button, so its page is not opened.
+    EXPECT_EQ(session.root().Find("HeroEngagementPopup") != nullptr, status == HeroStatus::Available);
+  }
+}
+
 TEST_F(AutoPlayerTest, WearsTheBestFreeItemInEachSlotAndLevelsUpAnItemHoldingItsFragments) {
   constexpr int GreyWeapon = 10101, BlueWeapon = 11101, GoldWeapon = 13101, GreyArmor = 10201;
   UserInfo& user = Player::CurrentUser();

@@ -18,7 +18,8 @@
 
 namespace {
 
-// Later battles may cost this much more than early ones, and memory grow this much between them.
+// Later battles may cost this much more than early ones per game second of battle (a late dungeon fight can last
+// twenty times a campaign battle), and memory grow this much between them.
 constexpr double kBattleTarget = 1.2;
 constexpr double kSaveTarget = 1.2;
 constexpr double kMemoryTarget = 1.10;
@@ -61,11 +62,17 @@ double SaveSeconds() {
 
 struct Mark {
   double battleSeconds = 0;  // mean game-thread time of the battles of the window that ends here
+  double foughtSeconds = 0;  // the game seconds those battles lasted, in all
   double saveSeconds = 0;
   double residentMB = 0;
   Heap heap;
   double objects = 0;
 };
+
+// Game-thread time per game second of the window's battles.
+double PerBattleSecond(const Mark& mark) {
+  return mark.foughtSeconds > 0 ? mark.battleSeconds * kWindow / mark.foughtSeconds : 0;
+}
 
 // One auto-player plays `battles` battles; the marks are taken at a tenth of them and at the last.
 void BM_LongPlay(benchmark::State& state) {
@@ -79,12 +86,15 @@ void BM_LongPlay(benchmark::State& state) {
     int ended = 0;
     bench::Stopwatch sinceWindow;
     auto lastEnd = bench::Stopwatch::GameThreadNow();
-    auto onBattle = [&](const BattleRecord&) {
+    auto onBattle = [&](const BattleRecord& record) {
       ++ended;
       const auto now = bench::Stopwatch::GameThreadNow();
       Mark* mark = ended <= early ? &marks[0] : &marks[1];
       const int end = ended <= early ? early : battles;
-      if (ended > end - kWindow) mark->battleSeconds += (now - lastEnd) / kWindow;
+      if (ended > end - kWindow) {
+        mark->battleSeconds += (now - lastEnd) / kWindow;
+        mark->foughtSeconds += record.seconds;
+      }
       if (ended == end) {
         mark->saveSeconds = SaveSeconds();
         mark->residentMB = ResidentMegabytes();
@@ -101,16 +111,17 @@ void BM_LongPlay(benchmark::State& state) {
     const char* names[2] = {"early", "late"};
     for (int m = 0; m < 2; ++m) {
       state.counters[std::string("battle_ms_") + names[m]] = marks[m].battleSeconds * 1e3;
+      state.counters[std::string("us_per_battle_s_") + names[m]] = PerBattleSecond(marks[m]) * 1e6;
       state.counters[std::string("save_ms_") + names[m]] = marks[m].saveSeconds * 1e3;
       state.counters[std::string("rss_MB_") + names[m]] = marks[m].residentMB;
       state.counters[std::string("heap_held_MB_") + names[m]] = marks[m].heap.heldMB;
       state.counters[std::string("heap_in_use_MB_") + names[m]] = marks[m].heap.inUseMB;
       state.counters[std::string("objects_") + names[m]] = marks[m].objects;
     }
-    bench::SideBySide::Record("early battle", marks[0].battleSeconds);
+    bench::SideBySide::Record("early battle", PerBattleSecond(marks[0]));
     bench::SideBySide::Record("early save", marks[0].saveSeconds);
     bench::SideBySide::Record("early memory", marks[0].residentMB);
-    bench::SideBySide::Ratio(state, "x_battle", marks[1].battleSeconds, "early battle", kBattleTarget);
+    bench::SideBySide::Ratio(state, "x_battle", PerBattleSecond(marks[1]), "early battle", kBattleTarget);
     bench::SideBySide::Ratio(state, "x_save", marks[1].saveSeconds, "early save", kSaveTarget);
     bench::SideBySide::Ratio(state, "x_memory", marks[1].residentMB, "early memory", kMemoryTarget);
   }

@@ -79,8 +79,9 @@ const std::string* ShownText(const engine::GameObject& go) {
 // Texts and red dots below a widget belong to it, down to the next widget (which reads its own). The widget is
 // active in the hierarchy, so below it an object's own flag says whether it shows.
 void ReadContents(const engine::GameObject& go, ScreenWidget& widget, bool top) {
+  if (!go.activeSelf()) return;
   const unsigned holds = HoldsOf(go);
-  if (!go.activeSelf() || ((holds & kGroup) && Faded(go))) return;
+  if ((holds & kGroup) && Faded(go)) return;
   ScreenWidget::Kind ignored;
   if (!top && (holds & kWidget) && WidgetOn(go, ignored)) return;
   if (auto* badge = go.GetComponent<UIBadge>()) {
@@ -120,9 +121,10 @@ class Reader {
 
   // `go` is active in the hierarchy, or a child of an object that is: the walk goes down active objects only.
   void Visit(const engine::GameObject& go) {
-    // Health bars are read into the fight line, the resource counters into the console's counter line.
+    if (!go.activeSelf()) return;
     const unsigned holds = HoldsOf(go);
-    if (!go.activeSelf() || (holds & (kHealthBar | kCounter)) || ((holds & kGroup) && Faded(go))) return;
+    // Health bars are read into the fight line, the resource counters into the console's counter line.
+    if ((holds & (kHealthBar | kCounter)) || ((holds & kGroup) && Faded(go))) return;
     ScreenWidget::Kind kind;
     if (auto* selectable = (holds & kWidget) ? WidgetOn(go, kind) : nullptr) {
       // A tap that cannot reach it (a lock or a panel above it) means the player cannot use it: not listed.
@@ -154,8 +156,9 @@ class Reader {
 
  private:
   void VisitWidgetsOnly(const engine::GameObject& go) {
+    if (!go.activeSelf()) return;
     const unsigned holds = HoldsOf(go);
-    if (!go.activeSelf() || ((holds & kGroup) && Faded(go))) return;
+    if ((holds & kGroup) && Faded(go)) return;
     ScreenWidget::Kind kind;
     if ((holds & kWidget) && WidgetOn(go, kind)) return Visit(go);
     for (engine::Transform* child : go.transform()->Children()) VisitWidgetsOnly(*child->gameObject());
